@@ -1,0 +1,22 @@
+// The player's three settings and the settings file Zindrel.ini that keeps them.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+struct Settings {
+    std::string Language = "English";
+    std::int16_t SoundOn = 1;
+    std::int16_t TypeSoundOn = 1;
+};
+
+// Reads the three lines of the settings file; any failure gives the defaults for all three.
+Settings LoadSettings(const std::filesystem::path& appFolder);
+
+// Writes the three lines; a failure is ignored (the settings stay in effect for this run).
+void SaveSettings(const std::filesystem::path& appFolder, const Settings& settings);
+
+// The leading numeric value of a text as a 16-bit number: blanks are ignored, no digits give 0.
+// Throws std::out_of_range when the value does not fit.
+std::int16_t LeadingNumber16(const std::string& text);
