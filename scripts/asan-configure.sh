@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Configures build-asan, the one build with AddressSanitizer and UndefinedBehaviorSanitizer: the
+# whole project (core, both programs, tests) and the libFuzzer programs of the readers, all with
+# Clang. scripts/sanitize.sh runs every test in it and scripts/fuzz.sh runs its fuzz programs, so
+# the full check compiles the project twice (this and the normal build), not three times.
+# Warnings are the normal build's business: the sanitizers make the compiler see false ones.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build-asan"
+
+bash "$root/scripts/install-deps.sh" clang libclang-rt-14-dev
+# A build folder configured with another compiler (as this one was before it used Clang) is
+# started afresh: CMake cannot change the compiler of an existing build.
+if [ -f "$build/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang++' "$build/CMakeCache.txt"; then
+  rm -rf "$build"
+fi
+mkdir -p "$build"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DZINDREL_WERROR=OFF -DZINDREL_BUILD_BENCH=OFF -DZINDREL_FUZZ=ON \
+  -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+  > "$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 1; }
