@@ -57,6 +57,11 @@ public:
     // Makes a folder and the folders leading to it; false when that fails.
     virtual bool MakeFolders(const std::filesystem::path& folder) = 0;
 
+    // A count that stays the same for as long as nothing in the store changes, so that a reader
+    // may keep what it found there; nothing when the store cannot tell (the disk, which other
+    // programs change as well).
+    virtual std::optional<std::uint64_t> Changes() const { return std::nullopt; }
+
     // The file as a line reader, and its bytes or nothing when it cannot be read.
     LineReader Open(const std::filesystem::path& path) const { return LineReader(Read(path)); }
     std::optional<std::string> ReadIfReadable(const std::filesystem::path& path) const;

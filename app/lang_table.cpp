@@ -17,9 +17,11 @@ std::string KeyOf(const std::string& line) {
 
 // The text is the piece between the first "=>" and the next one, if any.
 std::string TextOf(const std::string& line) {
-    const std::vector<std::string> pieces = SplitString(line, "=>");
-    if (pieces.size() < 2) throw FileReadError("language line without =>");
-    return pieces[1];
+    const std::size_t arrow = line.find("=>");
+    if (arrow == std::string::npos) throw FileReadError("language line without =>");
+    const std::size_t start = arrow + 2;
+    const std::size_t next = line.find("=>", start);
+    return line.substr(start, next == std::string::npos ? std::string::npos : next - start);
 }
 
 }  // namespace
@@ -71,7 +73,21 @@ std::shared_ptr<const LangTable::Parsed> LangTable::Parse(std::string bytes, boo
     return read;
 }
 
-const LangTable::Parsed& LangTable::Current(const std::filesystem::path& path) {
+const LangTable::Parsed& LangTable::TableOf(const std::string& language) {
+    const std::optional<std::uint64_t> changes = game_.folders.Files().Changes();
+    if (changes)
+        for (const Known& known : known_)
+            if (known.parsed && known.changes == *changes && known.language == language)
+                return *known.parsed;
+    const std::shared_ptr<const Parsed>& parsed = Current(LanguageFile(language));
+    if (changes) {
+        known_[nextKnown_] = {language, *changes, parsed};
+        nextKnown_ = (nextKnown_ + 1) % known_.size();
+    }
+    return *parsed;
+}
+
+const std::shared_ptr<const LangTable::Parsed>& LangTable::Current(const std::filesystem::path& path) {
     // The path is a found one already (LanguageFile).
     const FileStore& store = game_.folders.Files();
     const std::filesystem::path& file = path;
@@ -82,33 +98,33 @@ const LangTable::Parsed& LangTable::Current(const std::filesystem::path& path) {
         throw FileReadError("not a readable file: " + path.string());
     }
     const auto found = files_.find(file.native());
-    if (found != files_.end() && found->second.version == *version) return *found->second.parsed;
+    if (found != files_.end() && found->second.version == *version) return found->second.parsed;
 
     files_.erase(file.native());
     const bool english = EqualsIgnoringCase(file.filename().string(), "English.zdl");
     ReadFile read{*version, Parse(store.Read(file), english)};
-    return *files_.emplace(file.native(), std::move(read)).first->second.parsed;
+    return files_.emplace(file.native(), std::move(read)).first->second.parsed;
 }
 
 // As a scan from the first line would go: it stops at the first line holding the key, or fails
 // at a line it cannot get past, or ends with the file's last line.
-LangTable::Scan LangTable::ScanFile(const std::filesystem::path& path, const std::string& key) {
-    const Parsed& file = Current(path);
+LangTable::Scan LangTable::ScanFile(const std::string& language, const std::string& key) {
+    const Parsed& file = TableOf(language);
     const auto line = file.firstLineOfKey.find(UpperCase(key));
     if (line != file.firstLineOfKey.end() && line->second < file.breakAt)
-        return {true, file.lines[line->second]};
+        return {true, &file.lines[line->second]};
     if (file.breakAt != Parsed::kNoBreak) throw FileReadError("language file breaks off");
-    return {false, file.lines.back()};
+    return {false, &file.lines.back()};
 }
 
 std::optional<std::string> LangTable::TryLookup(const std::string& key) {
     try {
-        Scan scan = ScanFile(LanguageFile(game_.settings.Language), key);
+        Scan scan = ScanFile(game_.settings.Language, key);
         if (!scan.matched) {
-            scan = ScanFile(LanguageFile("English"), key);
+            scan = ScanFile("English", key);
             if (!scan.matched) return key;
         }
-        return TextOf(scan.lastLine);
+        return TextOf(*scan.lastLine);
     } catch (const FileReadError&) {
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 // The language table: every text the player sees is looked up by key in the chosen language file.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -43,16 +44,28 @@ private:
     };
     struct Scan {
         bool matched = false;
-        std::string lastLine;
+        const std::string* lastLine = nullptr;  // in the table, which outlives the lookup
+    };
+
+    // A language's table as last found, kept for as long as the store reports no change at
+    // all: then finding the file again and asking for its version would give the same answer.
+    struct Known {
+        std::string language;
+        std::uint64_t changes = 0;
+        std::shared_ptr<const Parsed> parsed;
     };
 
     std::optional<std::string> TryLookup(const std::string& key);
-    Scan ScanFile(const std::filesystem::path& file, const std::string& key);
-    const Parsed& Current(const std::filesystem::path& file);
+    Scan ScanFile(const std::string& language, const std::string& key);
+    // The table of a language's file as it is now.
+    const Parsed& TableOf(const std::string& language);
+    const std::shared_ptr<const Parsed>& Current(const std::filesystem::path& file);
     // `english`: the file is the English one, which every game reads and may share.
     static std::shared_ptr<const Parsed> Parse(std::string bytes, bool english);
     std::filesystem::path LanguageFile(const std::string& language) const;
 
     Game& game_;
     std::map<std::string, ReadFile> files_;  // by path
+    std::array<Known, 2> known_;              // the chosen language's and English, mostly
+    std::size_t nextKnown_ = 0;
 };

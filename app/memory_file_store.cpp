@@ -70,6 +70,7 @@ void MemoryFileStore::Put(const fs::path& path, std::string_view bytes) {
     const std::string key = Key(path);
     MakeFolders(ParentKey(key));
     files_[key] = File{std::string(bytes), ++writes_};
+    ++changes_;
 }
 
 std::optional<std::string> MemoryFileStore::Get(const fs::path& path) const {
@@ -159,6 +160,7 @@ bool MemoryFileStore::Write(const fs::path& target, std::string_view bytes) {
     const std::string key = Key(Find(target));
     if (IsKept(target) || !HasFolder(ParentKey(key)) || NameOf(key).empty()) return false;
     files_[key] = File{std::string(bytes), ++writes_};
+    ++changes_;
     return true;
 }
 
@@ -176,14 +178,17 @@ bool MemoryFileStore::Replace(const fs::path& finished, const fs::path& target) 
     files_.erase(from);
     file.version = ++writes_;
     files_[to] = std::move(file);
+    ++changes_;
     return true;
 }
 
 void MemoryFileStore::Remove(const fs::path& path) {
     files_.erase(Key(path));
+    ++changes_;
 }
 
 bool MemoryFileStore::MakeFolders(const fs::path& folder) {
+    ++changes_;
     std::string key = Key(folder);
     while (!key.empty() && key != "/") {
         if (files_.count(key) > 0) return false;

@@ -17,7 +17,10 @@ public:
     // The bytes of the file of exactly that name, if there is one.
     std::optional<std::string> Get(const std::filesystem::path& path) const;
     // Marks a file the way a player keeps it: write-protected.
-    void Keep(const std::filesystem::path& path) { kept_.insert(Key(path)); }
+    void Keep(const std::filesystem::path& path) {
+        kept_.insert(Key(path));
+        ++changes_;
+    }
 
     std::filesystem::path Find(const std::filesystem::path& path) const override;
     std::string Read(const std::filesystem::path& path) const override;
@@ -35,6 +38,7 @@ public:
                  const std::filesystem::path& target) override;
     void Remove(const std::filesystem::path& path) override;
     bool MakeFolders(const std::filesystem::path& folder) override;
+    std::optional<std::uint64_t> Changes() const override { return changes_; }
 
 private:
     struct File {
@@ -52,4 +56,5 @@ private:
     std::set<std::string> folders_;
     std::set<std::string> kept_;
     std::int64_t writes_ = 0;
+    std::uint64_t changes_ = 0;  // every call that may change what a lookup finds
 };

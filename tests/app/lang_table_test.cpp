@@ -153,6 +153,32 @@ TEST(LangLookup, AnEditDuringPlayShowsAtTheNextLookup) {
     EXPECT_EQ(test.platform.questions.size(), 1u);
 }
 
+// In memory the table is kept between lookups for as long as nothing changes in the folder; any
+// change is seen at the next lookup: a rewrite of the same size, another file by the same name
+// in other letters, the file gone.
+TEST(LangLookup, AChangeToAFolderInMemoryShowsAtTheNextLookup) {
+    TestGame test(false, TestGame::Where::kInMemory);
+    test.folder.Write("Lang/English.zdl", kEnglish);
+    test.folder.Write("Lang/Test.zdl", "str5=>alpha\r\n");
+    test.game->settings.Language = "Test";
+    EXPECT_EQ(test.Lang("str5"), "alpha");
+    EXPECT_EQ(test.Lang("str12"), "english twelve");
+
+    test.folder.Write("Lang/Test.zdl", "str5=>omega\r\n");
+    EXPECT_EQ(test.Lang("str5"), "omega");
+    test.memory.Remove(test.folder.Path() / "Lang/Test.zdl");
+    test.folder.Write("Lang/TEST.ZDL", "str5=>upper\r\n");
+    EXPECT_EQ(test.Lang("str5"), "upper");
+    test.folder.Write("Lang/English.zdl", "str12=>new twelve\r\n");
+    EXPECT_EQ(test.Lang("str12"), "new twelve");
+    EXPECT_TRUE(test.platform.questions.empty());
+
+    test.memory.Remove(test.folder.Path() / "Lang/TEST.ZDL");
+    test.platform.yesNoAnswers = {false};
+    EXPECT_THROW(test.Lang("str5"), ProgramEnded);
+    EXPECT_EQ(test.platform.questions.size(), 1u);
+}
+
 TEST(LangLookup, GamesOnTheSameNamesOfOtherFilesEachReadTheirOwn) {
     // Two games in memory whose language files have the same names and other texts, each read
     // twice, so that what one game parsed is there for the next to take.
