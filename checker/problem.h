@@ -12,17 +12,23 @@ struct Problem {
     // "m3.zdl:12: error: unknown placeholder {atack_ip}". A control character quoted from the
     // file shows as \xNN, so that a problem stays one line of output.
     std::string Text() const {
-        std::string shown;
-        for (const char c : text) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (byte >= 0x20 && byte != 0x7F) {
-                shown += c;
-                continue;
-            }
+        std::string shown = file + ":";
+        if (line > 0) shown += std::to_string(line) + ":";
+        shown += error ? " error: " : " warning: ";
+        shown.reserve(shown.size() + text.size());
+        // Printable runs are copied whole; a problem's text is mostly one.
+        std::size_t run = 0;
+        for (std::size_t i = 0; i <= text.size(); ++i) {
+            const auto byte = i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
+            if (i < text.size() && byte >= 0x20 && byte != 0x7F) continue;
+            shown.append(text, run, i - run);
+            run = i + 1;
+            if (i == text.size()) break;
             static const char* const kHex = "0123456789ABCDEF";
-            shown += std::string("\\x") + kHex[byte >> 4] + kHex[byte & 15];
+            shown += "\\x";
+            shown += kHex[byte >> 4];
+            shown += kHex[byte & 15];
         }
-        return file + ":" + (line > 0 ? std::to_string(line) + ":" : std::string()) + " " +
-               (error ? "error" : "warning") + ": " + shown;
+        return shown;
     }
 };
