@@ -129,7 +129,7 @@ double VirtualPlatform::RandomFraction() {
 
 bool VirtualPlatform::StartSound(const std::filesystem::path& waveFile) {
     sounds.push_back({waveFile.filename().string(), now_});
-    return audioDevice && FileExists(waveFile);
+    return audioDevice && soundFiles->IsFile(waveFile);
 }
 
 void VirtualPlatform::WhenShown(const std::string& formName, std::function<void(ModalForm&)> script) {

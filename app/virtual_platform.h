@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/file_store.h"
 #include "app/modal_form.h"
 #include "app/platform.h"
 
@@ -65,6 +66,8 @@ public:
     bool onlyScriptedRandom = false;
     std::deque<bool> yesNoAnswers;
     bool audioDevice = true;
+    // Where the sound files lie: a game in memory plays only the sounds of its own folder.
+    const FileStore* soundFiles = &DiskFiles();
 
     // What happened.
     struct Sound {

@@ -50,6 +50,7 @@ public:
         : scratch_(dataFolder, packFolder, files),
           game_(platform_, GameFolders::Portable(scratch_.Path(), scratch_.Files()), view_) {
         platform_.logTimers = false;
+        platform_.soundFiles = &scratch_.Files();
         platform_.whenAnyShown = [this](ModalForm& form) {
             if (auto* message = dynamic_cast<MessageForm*>(&form))
                 messages_.push_back(message->MessageLabel());

@@ -96,6 +96,7 @@ TestGame::TestGame(bool withEnglish, Where where)
     : folder(where == Where::kInMemory ? &memory : nullptr) {
     if (withEnglish) folder.CopyFromData("Lang/English.zdl");
     folder.Write("FileSystem/defaultfs.zdl", "--autoexec.bat\r\n+DOWNLOADS\r\n");
+    platform.soundFiles = &folder.Files();
     game = std::make_unique<Game>(platform, GameFolders::Portable(folder.Path(), folder.Files()),
                                   view);
     platform.whenAnyShown = [this](ModalForm& form) {
