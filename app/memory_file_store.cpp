@@ -28,22 +28,60 @@ std::string NameOf(const std::string& key) {
     return slash == std::string::npos ? key : key.substr(slash + 1);
 }
 
+bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+        if (upper(a[i]) != upper(b[i])) return false;
+    }
+    return true;
+}
+
+// Most paths the game builds are clean already: their text is their key.
+bool IsClean(const std::string& written) {
+    return !written.empty() && written.find("//") == std::string::npos &&
+           written.find("/.") == std::string::npos && !written.starts_with(".") &&
+           written.back() != '/';
+}
+
 }  // namespace
+
+template <typename Entries>
+auto MemoryFileStore::Exactly(const Entries& entries, const fs::path& path) {
+    if (IsClean(path.native())) return entries.find(std::string_view(path.native()));
+    return entries.find(Key(path));
+}
 
 std::string MemoryFileStore::Key(const fs::path& path) {
     const std::string& written = path.native();
-    // Most paths the game builds are clean already; only the others pay for normalising.
-    const bool clean = !written.empty() && written.find("//") == std::string::npos &&
-                       written.find("/.") == std::string::npos && !written.starts_with(".") &&
-                       written.back() != '/';
-    if (clean) return written;
+    // Only the paths that are not clean pay for normalising.
+    if (IsClean(written)) return written;
     std::string key = path.lexically_normal().generic_string();
     while (key.size() > 1 && key.back() == '/') key.pop_back();
     return key == "." ? "" : key;
 }
 
-bool MemoryFileStore::HasFolder(const std::string& key) const {
-    return key.empty() || key == "/" || folders_.count(key) > 0;
+bool MemoryFileStore::HasFolder(std::string_view key) const {
+    return key.empty() || key == "/" || folders_.find(key) != folders_.end();
+}
+
+std::string MemoryFileStore::MatchIgnoringCase(const std::string& folder, std::string_view name) const {
+    // Both sets are sorted, so a folder's entries lie together, right after its own name.
+    const std::string prefix = folder.empty() ? "" : folder == "/" ? "/" : folder + "/";
+    std::string_view best;
+    auto search = [&](const auto& keys, auto keyOf) {
+        for (auto it = keys.lower_bound(prefix); it != keys.end(); ++it) {
+            const std::string_view key = keyOf(*it);
+            if (!key.starts_with(prefix)) break;
+            const std::string_view child = key.substr(prefix.size());
+            if (child.find('/') == std::string_view::npos && SameIgnoringAsciiCase(child, name) &&
+                (best.empty() || child < best))
+                best = child;
+        }
+    };
+    search(files_, [](const auto& entry) -> std::string_view { return entry.first; });
+    search(folders_, [](const std::string& key) -> std::string_view { return key; });
+    return std::string(best);
 }
 
 std::vector<std::string> MemoryFileStore::Children(const std::string& folder, bool folders) const {
@@ -80,19 +118,15 @@ std::optional<std::string> MemoryFileStore::Get(const fs::path& path) const {
 }
 
 fs::path MemoryFileStore::Find(const fs::path& path) const {
+    if (Exactly(files_, path) != files_.end()) return path;
     const std::string key = Key(path);
-    if (!path.has_filename() || files_.count(key) > 0 || HasFolder(key)) return path;
-    const std::string folder = ParentKey(key);
-    const std::string wanted = UpperAscii(NameOf(key));
-    std::string best;
-    for (bool folders : {false, true})
-        for (const std::string& name : Children(folder, folders))
-            if (UpperAscii(name) == wanted && (best.empty() || name < best)) best = name;
+    if (!path.has_filename() || HasFolder(key)) return path;
+    const std::string best = MatchIgnoringCase(ParentKey(key), NameOf(key));
     return best.empty() ? path : path.parent_path() / best;
 }
 
 const MemoryFileStore::File* MemoryFileStore::FileAt(const fs::path& path) const {
-    auto found = files_.find(Key(path));
+    auto found = Exactly(files_, path);
     if (found == files_.end()) found = files_.find(Key(Find(path)));
     return found == files_.end() ? nullptr : &found->second;
 }

@@ -46,14 +46,20 @@ private:
         std::int64_t version = 0;
     };
     static std::string Key(const std::filesystem::path& path);
+    // The entry of exactly that key, without copying a path that needs no normalising.
+    template <typename Entries>
+    static auto Exactly(const Entries& entries, const std::filesystem::path& path);
+    // The name directly inside the folder that matches without regard to case; the first in
+    // byte order when there are several, files and folders alike; empty when there is none.
+    std::string MatchIgnoringCase(const std::string& folder, std::string_view name) const;
     // The file found there without regard to case, if it is one.
     const File* FileAt(const std::filesystem::path& path) const;
     // The names directly inside a folder, files or folders, in no particular order.
     std::vector<std::string> Children(const std::string& folder, bool folders) const;
-    bool HasFolder(const std::string& key) const;
+    bool HasFolder(std::string_view key) const;
 
-    std::map<std::string, File> files_;
-    std::set<std::string> folders_;
+    std::map<std::string, File, std::less<>> files_;
+    std::set<std::string, std::less<>> folders_;
     std::set<std::string> kept_;
     std::int64_t writes_ = 0;
     std::uint64_t changes_ = 0;  // every call that may change what a lookup finds

@@ -9,6 +9,8 @@
 #include <iterator>
 #include <map>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #ifndef ZINDREL_SOURCE_DATA
 #error "ZINDREL_SOURCE_DATA must name the repository's data folder"
@@ -44,30 +46,36 @@ FileStore& TempAppFolder::Files() const {
 }
 
 void TempAppFolder::CopyFromData(const fs::path& relative) const {
-    // Copied through streams, file by file: the system's copy call gives up when a signal
-    // interrupts it, and the fuzzers' timer signal does, now and then.
-    const fs::path source = SourceDataFolder() / relative;
-    auto copyFile = [this](const fs::path& from, const fs::path& to) {
-        // The shipped data does not change while the tests run: each file is read once.
-        static std::map<fs::path, std::string> read;
-        auto known = read.find(from);
-        if (known == read.end()) {
+    // The shipped data does not change while the tests run: each file or folder is read once.
+    struct Copy {
+        bool folder = false;
+        std::vector<std::pair<fs::path, std::string>> files;  // relative to the data folder
+    };
+    static std::map<fs::path, Copy> read;
+    auto known = read.find(relative);
+    if (known == read.end()) {
+        // Read through streams, file by file: the system's copy call gives up when a signal
+        // interrupts it, and the fuzzers' timer signal does, now and then.
+        auto readFile = [](const fs::path& from) {
             std::ifstream in(from, std::ios::binary);
             if (!in) throw std::runtime_error("cannot read test data " + from.string());
-            known = read.emplace(from, std::string((std::istreambuf_iterator<char>(in)),
-                                                   std::istreambuf_iterator<char>()))
-                        .first;
+            return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        };
+        const fs::path source = SourceDataFolder() / relative;
+        Copy copy;
+        copy.folder = fs::is_directory(source);
+        if (!copy.folder) {
+            copy.files.emplace_back(relative, readFile(source));
+        } else {
+            for (const auto& entry : fs::recursive_directory_iterator(source))
+                if (entry.is_regular_file())
+                    copy.files.emplace_back(relative / fs::relative(entry.path(), source),
+                                            readFile(entry.path()));
         }
-        Write(to, known->second);
-    };
-    if (!fs::is_directory(source)) {
-        copyFile(source, relative);
-        return;
+        known = read.emplace(relative, std::move(copy)).first;
     }
-    Files().MakeFolders(path_ / relative);
-    for (const auto& entry : fs::recursive_directory_iterator(source))
-        if (entry.is_regular_file())
-            copyFile(entry.path(), relative / fs::relative(entry.path(), source));
+    if (known->second.folder) Files().MakeFolders(path_ / relative);
+    for (const auto& [to, bytes] : known->second.files) Write(to, bytes);
 }
 
 void TempAppFolder::Write(const fs::path& relative, std::string_view bytes) const {
