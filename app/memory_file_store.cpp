@@ -37,11 +37,18 @@ bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-// Most paths the game builds are clean already: their text is their key.
+// Most paths the game builds are clean already: their text is their key. A clean path has no
+// empty part, and no part "." or "..", which a hidden name such as ".tmp" is not.
 bool IsClean(const std::string& written) {
-    return !written.empty() && written.find("//") == std::string::npos &&
-           written.find("/.") == std::string::npos && !written.starts_with(".") &&
-           written.back() != '/';
+    if (written.empty() || written.back() == '/' || written.find("//") != std::string::npos)
+        return false;
+    for (std::size_t dot = written.find('.'); dot != std::string::npos; dot = written.find('.', dot + 1)) {
+        if (dot > 0 && written[dot - 1] != '/') continue;
+        const std::size_t end = written.find('/', dot);
+        const std::size_t length = (end == std::string::npos ? written.size() : end) - dot;
+        if (length == 1 || (length == 2 && written[dot + 1] == '.')) return false;
+    }
+    return true;
 }
 
 }  // namespace

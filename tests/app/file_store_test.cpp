@@ -56,6 +56,22 @@ TEST_P(FileStoreTest, NamesAreFoundWithoutRegardToCaseAndTheExactNameFirst) {
     EXPECT_FALSE(Files().IsFolder(At("Pack/M1.ZDL")));
 }
 
+TEST_P(FileStoreTest, APathWrittenAnotherWayNamesTheSameFile) {
+    Lay("Pack/M1.ZDL", "one");
+    Lay("Pack/.m1.zdl.tmp", "hidden");
+    for (const char* written : {"Pack/./M1.ZDL", "Pack/../Pack/M1.ZDL", "Pack//M1.ZDL", "./Pack/M1.ZDL"}) {
+        SCOPED_TRACE(written);
+        EXPECT_EQ(Files().Read(At(written)), "one");
+        EXPECT_TRUE(Files().IsFile(At(written)));
+    }
+    // A hidden name is read as written, and left out of what is listed.
+    EXPECT_EQ(Files().Read(At("Pack/.m1.zdl.tmp")), "hidden");
+    EXPECT_EQ(Files().Read(At("Pack/./.m1.zdl.tmp")), "hidden");
+    EXPECT_FALSE(Files().IsFile(At("Pack/.m1.zdl.tmp")));
+    EXPECT_TRUE(Files().Exists(At("Pack/.m1.zdl.tmp")));
+    EXPECT_EQ(Files().Files(At("Pack"), ".tmp"), std::vector<std::string>{});
+}
+
 TEST_P(FileStoreTest, ListsLeaveHiddenEntriesOutAndComeSortedWithoutRegardToCase) {
     Lay("Packs/b.zdl", "");
     Lay("Packs/A.ZDL", "");
