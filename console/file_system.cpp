@@ -35,8 +35,10 @@ void FolderStructureBuilder::AddLine(std::string_view line) {
         // The list is rebuilt entry by entry: it ends with exactly as many entries as file lines,
         // and a text without file lines leaves the old list alone.
         record_.Files.resize(static_cast<std::size_t>(fileCount_) + 1);
-        record_.Files[static_cast<std::size_t>(fileCount_)] =
-            std::to_string(record_.Folders.size() - 1) + "&" + std::string(line.substr(2));
+        std::string& entry = record_.Files[static_cast<std::size_t>(fileCount_)];
+        entry = std::to_string(record_.Folders.size() - 1);
+        entry += '&';
+        entry += line.substr(2);
         ++fileCount_;
     } else if (line.starts_with("+")) {
         if (record_.Folders.size() >= 32767) throw std::overflow_error("too many folders");
@@ -55,10 +57,17 @@ std::string WriteFolderStructure(const FileSystemRecord& record) {
     }
     std::string text;
     for (std::size_t folder = 0; folder < record.Folders.size(); ++folder) {
-        if (folder != 0) text += "+" + record.Folders[folder] + std::string(kCrLf);
+        if (folder != 0) {
+            text += '+';
+            text += record.Folders[folder];
+            text += kCrLf;
+        }
         for (const std::string* entry : filesOf[folder]) {
-            const std::string name = NameOfFile(*entry);
-            text += "--" + name.substr(0, name.find('&')) + std::string(kCrLf);
+            // The name is what follows the folder's number, up to an ampersand of its own.
+            const std::string_view name = std::string_view(*entry).substr(entry->find('&') + 1);
+            text += "--";
+            text += name.substr(0, name.find('&'));
+            text += kCrLf;
         }
     }
     return text;
