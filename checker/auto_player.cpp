@@ -13,6 +13,7 @@
 #include "checker/pack_checker.h"
 #include "checker/scratch_folder.h"
 #include "console/console_view.h"
+#include "tools/progress_picture.h"
 
 namespace {
 
@@ -51,6 +52,10 @@ public:
           game_(platform_, GameFolders::Portable(scratch_.Path(), scratch_.Files()), view_) {
         platform_.logTimers = false;
         platform_.soundFiles = &scratch_.Files();
+        // Nobody watches this play: the tool windows draw no progress bars.
+        for (ProgressPicture* picture : {&game_.passwordHackForm.Picture1, &game_.virusUploadForm.Picture1,
+                                         &game_.downloadForm.Picture1, &game_.wiperForm.Picture1})
+            picture->LeaveUnseen();
         platform_.whenAnyShown = [this](ModalForm& form) {
             if (auto* message = dynamic_cast<MessageForm*>(&form))
                 messages_.push_back(message->MessageLabel());

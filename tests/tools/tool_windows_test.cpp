@@ -245,6 +245,8 @@ TEST_F(PasswordHacker, TheAttackDraws101FramesAndItsLastCandidateBecomesThePassw
         passwordAt.push_back(state.MissionPassword);
         found = form.txtFile;
         EXPECT_FALSE(form.Timer1().Enabled());
+        // The gradient fills the bar from its left end.
+        EXPECT_NE(form.Picture1.Surface().GetPixel(10, 10), Rgb(0, 0, 0));
         test.platform.Pause(1000);
     });
     EXPECT_FALSE(state.PasswordHackWindowOpen);
@@ -261,6 +263,26 @@ TEST_F(PasswordHacker, TheAttackDraws101FramesAndItsLastCandidateBecomesThePassw
     EXPECT_EQ(test.Console().Prompt, "PASSWORD: ");
     test.Console().ButtonClick("butpasswordhack");
     EXPECT_EQ(test.messages.back(), Lang("str9") + " " + found);
+}
+
+// Nobody watches the pack checker's play: its pictures take no pixels, and the attack runs as on
+// a picture that is drawn.
+TEST_F(PasswordHacker, APictureLeftUnseenTakesNoPixelsAndTheAttackRunsAsOnADrawnOne) {
+    AtTheLoginScreen();
+    state.MissionPassword = "plonkit4";
+    test.game->passwordHackForm.Picture1.LeaveUnseen();
+    std::string found;
+    Use<PasswordHackForm>("butpasswordhack", "frmPasswordhack", [&](PasswordHackForm& form) {
+        form.lblHack_Click();
+        test.platform.Pause(10300);
+        EXPECT_EQ(test.game->progressBar.LastPercentDrawn, 100);
+        ProgressSurface& surface = form.Picture1.Surface();
+        EXPECT_EQ(surface.GetPixel(10, 10), ProgressSurface::kNoPixel);
+        EXPECT_EQ(surface.Width(), 269);
+        found = form.txtFile;
+    });
+    EXPECT_EQ(Ticks().size(), 102u);
+    EXPECT_EQ(state.MissionPassword, found);
 }
 
 TEST_F(PasswordHacker, ASecondClickRestartsAtZeroAndClosingEarlyRecordsNothing) {
