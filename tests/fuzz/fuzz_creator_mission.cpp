@@ -1,6 +1,5 @@
 // Quenbry's mission reader on any bytes: a file it reads saves, reads back and keeps every field,
 // and every line of it that a checker line may name leads to a line the editor's field holds.
-#include <algorithm>
 
 #include "creator/mission_fields.h"
 #include "fuzz_support.h"
@@ -20,7 +19,7 @@ void CheckSpots(const std::filesystem::path& file, const FileStore& files, const
     // Six lines spread over the file, the first and the last among them: each call walks the
     // file up to its line, so every line of a long one would set the pace of the whole target.
     // The first goes the way of a click in Quenbry, from the file; the others from its bytes.
-    const std::size_t lines = std::count(input.begin(), input.end(), '\r') + 1;
+    const std::size_t lines = static_cast<std::size_t>(LinesOf(input));
     const std::string bytes(input);
     for (std::size_t k = 0; k < 6; ++k) {
         const std::size_t number = 1 + k * (lines - 1) / 5;

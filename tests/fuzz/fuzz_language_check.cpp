@@ -1,6 +1,5 @@
 // The translator's check on any language file: the problems stay within the file, one line of
 // output each, and a file it finds no error in never makes the game ask to revert to English.
-#include <algorithm>
 
 #include "app/lang_keys.h"
 #include "checker/language_checker.h"
@@ -13,11 +12,11 @@ void CheckLanguageCheck(std::string_view input) {
     TestGame test(true, TestGame::Where::kInMemory);
     test.folder.Write("Lang/Fuzz.zdl", input);
     const LanguageReport report = CheckLanguage(test.folder.Path() / "Lang/Fuzz.zdl", "Fuzz.zdl", test.memory);
-    const int lines = 1 + static_cast<int>(std::count(input.begin(), input.end(), '\r'));
+    const int lines = LinesOf(input);
     int errors = 0;
     for (const Problem& problem : report.problems) {
         FUZZ_CHECK(problem.line >= 0 && problem.line <= lines);
-        FUZZ_CHECK(problem.Text().find_first_of("\r\n") == std::string::npos);
+        FUZZ_CHECK(IsOneLine(problem.Text()));
         errors += problem.error ? 1 : 0;
     }
     FUZZ_CHECK(report.Errors() == errors);

@@ -1,6 +1,5 @@
 // The pack checker and its player on any mission file: the problems stay within the file and in
 // order, and a mission the checker finds nothing wrong with is one the player wins.
-#include <algorithm>
 
 #include "checker/auto_player.h"
 #include "checker/pack_checker.h"
@@ -19,15 +18,14 @@ void CheckPackCheck(std::string_view input) {
 
     const PackReport report = CheckPack(pack, data.Path(), files);
     FUZZ_CHECK(report.missions == 1);
-    // Lines are counted as the game cuts them: a CR ends one.
-    const int lines = 1 + static_cast<int>(std::count(input.begin(), input.end(), '\r'));
+    const int lines = LinesOf(input);
     int errors = 0;
     for (std::size_t i = 0; i < report.problems.size(); ++i) {
         const Problem& problem = report.problems[i];
         FUZZ_CHECK(problem.file == "m1.zdl");
         FUZZ_CHECK(problem.line >= 0 && problem.line <= lines);
         FUZZ_CHECK(!problem.text.empty());
-        FUZZ_CHECK(problem.Text().find_first_of("\r\n") == std::string::npos);
+        FUZZ_CHECK(IsOneLine(problem.Text()));
         if (i > 0) FUZZ_CHECK(report.problems[i - 1].line <= problem.line);
         errors += problem.error ? 1 : 0;
     }

@@ -16,6 +16,19 @@ struct FuzzTarget {
     FuzzCheck check;
 };
 
+// No CR and no LF: a text that stays one line of output. Two scans of the whole text, not a
+// search of the two-byte set at every byte.
+inline bool IsOneLine(std::string_view text) {
+    return text.find('\r') == std::string_view::npos && text.find('\n') == std::string_view::npos;
+}
+
+// The lines of a file as the game cuts them: a CR ends one.
+inline int LinesOf(std::string_view text) {
+    int lines = 1;
+    for (std::size_t at = text.find('\r'); at != std::string_view::npos; at = text.find('\r', at + 1)) ++lines;
+    return lines;
+}
+
 // Every target compiled into this program, in no particular order.
 std::vector<FuzzTarget>& FuzzTargets();
 
