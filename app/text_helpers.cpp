@@ -1,6 +1,7 @@
 // Small text routines of the game.
 #include "text_helpers.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -8,23 +9,35 @@ bool IsAddress(std::string_view text) {
     return SplitString(text, ".").size() == 4;
 }
 
-char UpperCaseChar(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 'a' && byte <= 'z') return static_cast<char>(byte - 32);
-    // Windows-1252: the accented lower-case letters sit 32 above their capitals, except a few.
-    if (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7) return static_cast<char>(byte - 32);
-    switch (byte) {
-        case 0x9A:
-            return static_cast<char>(0x8A);
-        case 0x9C:
-            return static_cast<char>(0x8C);
-        case 0x9E:
-            return static_cast<char>(0x8E);
-        case 0xFF:
-            return static_cast<char>(0x9F);
-        default:
-            return c;
+namespace {
+
+// Windows-1252: the accented lower-case letters sit 32 above their capitals, except a few. A table,
+// so that upper-casing a name is a load per byte.
+constexpr std::array<char, 256> kUpperCase = [] {
+    std::array<char, 256> upper{};
+    for (int byte = 0; byte < 256; ++byte) {
+        int to = byte;
+        if (byte >= 'a' && byte <= 'z') to = byte - 32;
+        if (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7) to = byte - 32;
+        if (byte == 0x9A) to = 0x8A;
+        if (byte == 0x9C) to = 0x8C;
+        if (byte == 0x9E) to = 0x8E;
+        if (byte == 0xFF) to = 0x9F;
+        upper[static_cast<std::size_t>(byte)] = static_cast<char>(to);
     }
+    return upper;
+}();
+
+}  // namespace
+
+std::size_t FindByteOf(std::string_view text, const ByteSet& set) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (set.Has(text[i])) return i;
+    return std::string_view::npos;
+}
+
+char UpperCaseChar(char c) {
+    return kUpperCase[static_cast<unsigned char>(c)];
 }
 
 std::string UpperCase(std::string_view text) {

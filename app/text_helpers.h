@@ -1,6 +1,8 @@
 // Small text routines of the game: address shape, upper case, splitting and number printing.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +10,29 @@
 
 // True when the text cut at "." gives exactly four pieces; the pieces themselves are not examined.
 bool IsAddress(std::string_view text);
+
+// A kind of byte (the control characters, say), for finding the first byte of that kind in a text.
+class ByteSet {
+public:
+    template <typename Predicate>
+    constexpr explicit ByteSet(Predicate holds) {
+        for (std::size_t byte = 0; byte < in_.size(); ++byte)
+            in_[byte] = holds(static_cast<unsigned char>(byte));
+    }
+    constexpr bool Has(char c) const { return in_[static_cast<unsigned char>(c)]; }
+
+private:
+    std::array<bool, 256> in_{};
+};
+
+// The control characters: C0 and DEL.
+inline constexpr ByteSet kControlBytes([](unsigned char byte) { return byte < 0x20 || byte == 0x7F; });
+
+// The index of the text's first byte in the set, or npos. It is the C library's memchr for a kind
+// of byte, and like memchr it counts no coverage in the fuzz programs (see
+// tests/fuzz/uncounted.txt): a loop over every byte of every line would cost more than the
+// reading it serves, and its one branch says nothing about the reader that asks.
+std::size_t FindByteOf(std::string_view text, const ByteSet& set);
 
 // Upper case of one byte in the game's single-byte code page (ASCII and the accented letters).
 char UpperCaseChar(char c);

@@ -1,7 +1,11 @@
 // A problem the pack checker reports: where it is, how bad, and what it is.
 #pragma once
 
+#include <charconv>
 #include <string>
+#include <string_view>
+
+#include "app/text_helpers.h"
 
 struct Problem {
     std::string file;  // the mission file's name, as in the pack folder
@@ -12,23 +16,29 @@ struct Problem {
     // "m3.zdl:12: error: unknown placeholder {atack_ip}". A control character quoted from the
     // file shows as \xNN, so that a problem stays one line of output.
     std::string Text() const {
-        std::string shown = file + ":";
-        if (line > 0) shown += std::to_string(line) + ":";
+        // One allocation for the usual problem: a quoted control character adds three bytes.
+        std::string shown;
+        shown.reserve(file.size() + text.size() + 24);
+        shown += file;
+        shown += ':';
+        if (line > 0) {
+            char digits[12];
+            shown.append(digits, std::to_chars(digits, digits + sizeof digits, line).ptr);
+            shown += ':';
+        }
         shown += error ? " error: " : " warning: ";
-        shown.reserve(shown.size() + text.size());
         // Printable runs are copied whole; a problem's text is mostly one.
-        std::size_t run = 0;
-        for (std::size_t i = 0; i <= text.size(); ++i) {
-            const auto byte = i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
-            if (i < text.size() && byte >= 0x20 && byte != 0x7F) continue;
-            shown.append(text, run, i - run);
-            run = i + 1;
-            if (i == text.size()) break;
+        std::string_view rest = text;
+        for (std::size_t control; (control = FindByteOf(rest, kControlBytes)) != std::string_view::npos;
+             rest.remove_prefix(control + 1)) {
+            shown.append(rest.substr(0, control));
             static const char* const kHex = "0123456789ABCDEF";
+            const auto byte = static_cast<unsigned char>(rest[control]);
             shown += "\\x";
             shown += kHex[byte >> 4];
             shown += kHex[byte & 15];
         }
+        shown.append(rest);
         return shown;
     }
 };

@@ -16,8 +16,22 @@ TEST(UpperCaseTest, CoversAsciiAndTheCodePagesAccentedLetters) {
     EXPECT_EQ(UpperCase("cd.. dir\\x"), "CD.. DIR\\X");
     EXPECT_EQ(UpperCase("\xE4\xF6\xFC\xF7\xFF"),
               "\xC4\xD6\xDC\xF7\x9F");  // the division sign stays
+    EXPECT_EQ(UpperCase("\x9A\x9C\x9E\x8A\xDF"), "\x8A\x8C\x8E\x8A\xDF");  // sharp s has no capital
     EXPECT_TRUE(EqualsIgnoringCase("STR12", "str12"));
     EXPECT_FALSE(EqualsIgnoringCase("str1", "str12"));
+}
+
+TEST(FindByteOfTest, FindsTheFirstByteOfTheKindAnywhereInTheText) {
+    using namespace std::string_view_literals;
+    const std::pair<std::string_view, std::size_t> cases[] = {
+        {""sv, std::string_view::npos},
+        {"plain text"sv, std::string_view::npos},
+        {"tab\there"sv, 3},
+        {"\x7F"sv, 0},
+        {"a\0b\x01"sv, 1},  // a NUL inside the text is one
+        {"\xE4\x81\r"sv, 2},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(FindByteOf(text, kControlBytes), expected) << text;
 }
 
 TEST(SplitStringTest, KeepsEmptyPieces) {
