@@ -79,15 +79,19 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
 }
 
 std::string ReadLine(LineReader& reader) {
+    return std::string(ReadLineView(reader));
+}
+
+std::string_view ReadLineView(LineReader& reader) {
     if (++reader.linesRead_ > kMaxLines) throw FileReadError("too many lines");
-    const std::string& bytes = reader.bytes_;
+    const std::string_view bytes = reader.bytes_;
     if (reader.AtEnd()) throw FileReadError("read past the end of the file");
     const std::size_t start = reader.position_;
     const std::size_t cr = bytes.find('\r', start);
-    const std::size_t end = cr == std::string::npos ? bytes.size() : cr;
+    const std::size_t end = cr == std::string_view::npos ? bytes.size() : cr;
     if (end - start > kMaxLineBytes) throw FileReadError("line too long");
-    std::string line = bytes.substr(start, end - start);
-    if (cr == std::string::npos) {
+    const std::string_view line = bytes.substr(start, end - start);
+    if (cr == std::string_view::npos) {
         reader.position_ = bytes.size();
         return line;
     }

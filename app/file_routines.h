@@ -41,7 +41,7 @@ public:
     std::string TakeBytes() { return std::move(bytes_); }
 
 private:
-    friend std::string ReadLine(LineReader& reader);
+    friend std::string_view ReadLineView(LineReader& reader);
     std::string bytes_;
     std::size_t position_ = 0;
     std::size_t linesRead_ = 0;
@@ -55,6 +55,8 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 // finding a CR as the file's last character, a line longer than kMaxLineBytes or more than
 // kMaxLines lines throws FileReadError.
 std::string ReadLine(LineReader& reader);
+// The same line as a view into the reader's bytes, valid for as long as the reader lives.
+std::string_view ReadLineView(LineReader& reader);
 
 // The path of an existing entry that names the same file as the given path without regard to
 // the letter case of its last part: the path itself when it exists, else the first such entry

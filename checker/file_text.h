@@ -5,12 +5,13 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/file_store.h"
 
 struct TextLine {
-    std::string text;
+    std::string_view text;  // within the file's bytes
     int number = 0;  // from 1
 };
 
@@ -23,11 +24,12 @@ inline constexpr const char* kUnreadableFile =
     "line and 200,000 lines)";
 
 // The lines as the game's line reader cuts them: a CR and the one character after it end a line.
-std::vector<TextLine> CutLines(const std::string& bytes);
+// They point into the bytes, which must outlive them.
+std::vector<TextLine> CutLines(std::string_view bytes);
 
 // A warning about LF-only or mixed line ends, if the file has them.
-std::optional<std::string> LineEndProblem(const std::string& bytes);
+std::optional<std::string> LineEndProblem(std::string_view bytes);
 
 // A warning about the first byte of the line the game cannot show (a control character, or one
 // of the five bytes Windows-1252 leaves undefined), if there is one.
-std::optional<std::string> UnshownByteProblem(const std::string& line);
+std::optional<std::string> UnshownByteProblem(std::string_view line);

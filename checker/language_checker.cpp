@@ -2,9 +2,10 @@
 #include "language_checker.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
-#include <set>
+#include <string_view>
 
 #include "app/lang_keys.h"
 #include "app/text_helpers.h"
@@ -17,18 +18,21 @@ int Count(const std::vector<Problem>& problems, bool error) {
                                           [error](const Problem& p) { return p.error == error; }));
 }
 
-bool IsGameKey(const std::string& upperKey) {
-    static const std::set<std::string, std::less<>> keys = [] {
-        std::set<std::string, std::less<>> upper;
-        for (const char* key : kLanguageKeys) upper.insert(UpperCase(key));
+// The index in kLanguageKeys of the key the game asks for under this name, in any letter case.
+std::optional<std::size_t> GameKey(std::string_view key) {
+    static const std::map<std::string, std::size_t, std::less<>> keys = [] {
+        std::map<std::string, std::size_t, std::less<>> upper;
+        for (std::size_t i = 0; i < kLanguageKeys.size(); ++i) upper.emplace(UpperCase(kLanguageKeys[i]), i);
         return upper;
     }();
-    return keys.contains(upperKey);
+    const auto found = keys.find(UpperCase(key));
+    if (found == keys.end()) return std::nullopt;
+    return found->second;
 }
 
-std::string Trimmed(const std::string& text) {
+std::string_view Trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return "";
+    if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
@@ -73,7 +77,7 @@ LanguageReport CheckLanguage(const std::filesystem::path& path, const std::strin
 
     // The game reads no further than the first empty line.
     std::optional<int> stop;
-    std::map<std::string, int> firstLine;  // the game's keys the file holds, by upper-case key
+    std::array<int, kLanguageKeys.size()> firstLine{};  // of each of the game's keys, 0 while absent
     std::vector<Problem> lineProblems;
     auto lineProblem = [&](int line, bool error, std::string text) {
         lineProblems.push_back({report.file, line, error, std::move(text)});
@@ -87,59 +91,58 @@ LanguageReport CheckLanguage(const std::filesystem::path& path, const std::strin
         if (stop) continue;
 
         const std::size_t arrow = line.text.find("=>");
-        const std::string key = line.text.substr(0, arrow);
-        const std::string upperKey = UpperCase(key);
-        const bool gameKey = IsGameKey(upperKey);
-        if (gameKey && firstLine.contains(upperKey)) {
+        const std::string_view key = line.text.substr(0, arrow);
+        const std::optional<std::size_t> gameKey = GameKey(key);
+        if (gameKey && firstLine[*gameKey] > 0) {
             lineProblem(line.number, false,
-                        key + " again: the game takes the text at line " +
-                            std::to_string(firstLine[upperKey]));
+                        std::string(key) + " again: the game takes the text at line " +
+                            std::to_string(firstLine[*gameKey]));
             continue;
         }
-        if (arrow == std::string::npos) {
+        if (arrow == std::string_view::npos) {
             if (gameKey) {
-                firstLine.emplace(upperKey, line.number);
+                firstLine[*gameKey] = line.number;
                 lineProblem(line.number, true,
-                            key + " has no \"=>\": when the game needs this text it asks to "
-                                  "revert to English");
+                            std::string(key) + " has no \"=>\": when the game needs this text it asks to "
+                                               "revert to English");
             } else {
                 lineProblem(line.number, false, "a line without \"=>\": the game takes nothing from it");
             }
             continue;
         }
         if (!gameKey) {
-            const std::string trimmed = UpperCase(Trimmed(key));
+            const std::string_view trimmed = Trimmed(key);
             lineProblem(line.number, false,
-                        "\"" + key + "\" is no key the game asks for" +
-                            (trimmed != upperKey && IsGameKey(trimmed) ? " (a blank in the key?)"
-                                                                        : ""));
+                        "\"" + std::string(key) + "\" is no key the game asks for" +
+                            (trimmed.size() != key.size() && GameKey(trimmed) ? " (a blank in the key?)" : ""));
             continue;
         }
-        firstLine.emplace(upperKey, line.number);
+        firstLine[*gameKey] = line.number;
         ++report.keys;
         const std::size_t second = line.text.find("=>", arrow + 2);
-        if (second != std::string::npos)
+        if (second != std::string_view::npos)
             lineProblem(line.number, false,
                         "a second \"=>\" ends the text: the game shows only \"" +
-                            line.text.substr(arrow + 2, second - arrow - 2) + "\"");
+                            std::string(line.text.substr(arrow + 2, second - arrow - 2)) + "\"");
     }
 
     const bool linesAfterStop =
         stop && std::any_of(lines.begin(), lines.end(), [&stop](const TextLine& line) {
             return line.number > *stop && !line.text.empty();
         });
-    std::vector<std::string> missing;
-    for (const char* key : kLanguageKeys)
-        if (!firstLine.contains(UpperCase(key))) missing.push_back(key);
-    for (const std::string& key : missing) {
+    std::vector<const char*> missing;
+    for (std::size_t i = 0; i < kLanguageKeys.size(); ++i)
+        if (firstLine[i] == 0) missing.push_back(kLanguageKeys[i]);
+    report.problems.reserve(report.problems.size() + missing.size() + lineProblems.size() + 1);
+    for (const char* key : missing) {
         if (stop)
             problem(0, true,
-                    key + " is missing: with the empty line at " + std::to_string(*stop) +
-                        " the game asks to revert to English when it needs this text");
+                    key + (" is missing: with the empty line at " + std::to_string(*stop) +
+                           " the game asks to revert to English when it needs this text"));
         else if (english)
-            problem(0, true, key + " is missing: the game shows the key itself in its place");
+            problem(0, true, std::string(key) + " is missing: the game shows the key itself in its place");
         else
-            problem(0, false, key + " is missing: the game shows the English text");
+            problem(0, false, std::string(key) + " is missing: the game shows the English text");
     }
     if (stop && (linesAfterStop || !missing.empty()))
         lineProblem(*stop, true,

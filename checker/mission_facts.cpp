@@ -11,7 +11,7 @@ namespace {
 
 using Line = TextLine;
 
-bool IsComment(const std::string& line) {
+bool IsComment(std::string_view line) {
     return line.starts_with(";");
 }
 
@@ -84,7 +84,7 @@ private:
                 if (name.starts_with("*FOLDER_STRUCTURE")) hint = " (the game spells it *FOLDER_STUCTURE)";
                 else if (name != name.substr(0, name.find_last_not_of(' ') + 1)) hint = " (a blank after it?)";
                 Problem(header.number, true,
-                        "unknown section header \"" + header.text + "\"" + hint +
+                        "unknown section header \"" + std::string(header.text) + "\"" + hint +
                             ": the game skips it");
             }
             return i + 1;
@@ -129,16 +129,16 @@ private:
             // A comment is skipped, except in the lists, where it is a file name like any other.
             if (!listsNames && IsComment(line.text)) continue;
             Placeholders(line, where);
-            if (kind == Kind::Mail) facts_.mail += line.text + "\n";
+            if (kind == Kind::Mail) facts_.mail.append(line.text) += '\n';
             if (listsNames) {
                 if (line.text == "0") continue;
                 if (line.text.empty())
                     Problem(line.number, false,
                             "an empty line is an entry of the list that counts as done already");
-                (kind == Kind::Steal ? facts_.steal : facts_.destroy).push_back({line.text, line.number});
+                (kind == Kind::Steal ? facts_.steal : facts_.destroy).push_back({std::string(line.text), line.number});
             } else if (kind == Kind::Folders) {
                 if (line.text.starts_with("--")) {
-                    if (reachable) facts_.files.push_back({folder, line.text.substr(2), line.number});
+                    if (reachable) facts_.files.push_back({folder, std::string(line.text.substr(2)), line.number});
                 } else if (line.text.starts_with("+")) {
                     folder = line.text.substr(1);
                     reachable = std::none_of(
@@ -164,12 +164,12 @@ private:
     }
 
     void Placeholders(const Line& line, const char* where) {
-        const std::string& text = line.text;
+        const std::string_view text = line.text;
         for (std::size_t open = text.find('{'); open != std::string::npos;
              open = text.find('{', open + 1)) {
             const std::size_t close = text.find('}', open);
             if (close == std::string::npos) break;
-            const std::string token = text.substr(open, close - open + 1);
+            const std::string_view token = text.substr(open, close - open + 1);
             bool word = token.size() > 2;
             for (std::size_t k = 1; k + 1 < token.size(); ++k) {
                 const char c = token[k];
@@ -180,7 +180,7 @@ private:
             for (const char* placeholder : kPlaceholders) known = known || token == placeholder;
             if (!known)
                 Problem(line.number, true,
-                        "unknown placeholder " + token + ": the game leaves it in the text");
+                        "unknown placeholder " + std::string(token) + ": the game leaves it in the text");
         }
         // Each line draws each value once; the line tells it when one of its places stands
         // apart from the letters and digits around it ("port 2345", not "2345a").
