@@ -11,17 +11,17 @@
 
 namespace {
 
-std::string KeyOf(const std::string& line) {
+std::string_view KeyOf(std::string_view line) {
     return line.substr(0, line.find("=>"));
 }
 
 // The text is the piece between the first "=>" and the next one, if any.
-std::string TextOf(const std::string& line) {
+std::string TextOf(std::string_view line) {
     const std::size_t arrow = line.find("=>");
-    if (arrow == std::string::npos) throw FileReadError("language line without =>");
+    if (arrow == std::string_view::npos) throw FileReadError("language line without =>");
     const std::size_t start = arrow + 2;
     const std::size_t next = line.find("=>", start);
-    return line.substr(start, next == std::string::npos ? std::string::npos : next - start);
+    return std::string(line.substr(start, next == std::string_view::npos ? std::string_view::npos : next - start));
 }
 
 }  // namespace
@@ -51,12 +51,12 @@ std::shared_ptr<const LangTable::Parsed> LangTable::Parse(std::string bytes, boo
         if (!again) seen[nextSeen++ % seen.size()] = hash;
     }
 
-    auto read = std::make_shared<Parsed>();
-    LineReader reader(bytes);
+    // A file kept for later is still needed as the key it is kept by.
+    auto read = std::make_shared<Parsed>(again ? bytes : std::move(bytes));
     try {
         do {
-            read->lines.push_back(ReadLine(reader));
-        } while (!reader.AtEnd());
+            read->lines.push_back(ReadLineView(read->reader));
+        } while (!read->reader.AtEnd());
     } catch (const FileReadError&) {
         read->breakAt = read->lines.size();
     }
@@ -108,9 +108,9 @@ const std::shared_ptr<const LangTable::Parsed>& LangTable::Current(const std::fi
 
 // As a scan from the first line would go: it stops at the first line holding the key, or fails
 // at a line it cannot get past, or ends with the file's last line.
-LangTable::Scan LangTable::ScanFile(const std::string& language, const std::string& key) {
+LangTable::Scan LangTable::ScanFile(const std::string& language, const std::string& upperKey) {
     const Parsed& file = TableOf(language);
-    const auto line = file.firstLineOfKey.find(UpperCase(key));
+    const auto line = file.firstLineOfKey.find(upperKey);
     if (line != file.firstLineOfKey.end() && line->second < file.breakAt)
         return {true, &file.lines[line->second]};
     if (file.breakAt != Parsed::kNoBreak) throw FileReadError("language file breaks off");
@@ -119,9 +119,10 @@ LangTable::Scan LangTable::ScanFile(const std::string& language, const std::stri
 
 std::optional<std::string> LangTable::TryLookup(const std::string& key) {
     try {
-        Scan scan = ScanFile(game_.settings.Language, key);
+        const std::string upperKey = UpperCase(key);
+        Scan scan = ScanFile(game_.settings.Language, upperKey);
         if (!scan.matched) {
-            scan = ScanFile("English", key);
+            scan = ScanFile("English", upperKey);
             if (!scan.matched) return key;
         }
         return TextOf(*scan.lastLine);

@@ -9,9 +9,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "app/file_routines.h"
 #include "app/file_store.h"
 
 class Game;
@@ -31,7 +33,9 @@ private:
     // first lines. It is read again only when the file's size or modification time changed, so
     // an edit made during play shows at the next lookup all the same.
     struct Parsed {
-        std::vector<std::string> lines;
+        explicit Parsed(std::string bytes) : reader(std::move(bytes)) {}
+        LineReader reader;  // holds the file's bytes, which the lines point into
+        std::vector<std::string_view> lines;
         // The first line a scan cannot get past (an empty line, or the end of a file whose last
         // read failed); none when every line reads.
         std::size_t breakAt = kNoBreak;
@@ -44,7 +48,7 @@ private:
     };
     struct Scan {
         bool matched = false;
-        const std::string* lastLine = nullptr;  // in the table, which outlives the lookup
+        const std::string_view* lastLine = nullptr;  // in the table, which outlives the lookup
     };
 
     // A language's table as last found, kept for as long as the store reports no change at
@@ -56,7 +60,8 @@ private:
     };
 
     std::optional<std::string> TryLookup(const std::string& key);
-    Scan ScanFile(const std::string& language, const std::string& key);
+    // The key in upper case.
+    Scan ScanFile(const std::string& language, const std::string& upperKey);
     // The table of a language's file as it is now.
     const Parsed& TableOf(const std::string& language);
     const std::shared_ptr<const Parsed>& Current(const std::filesystem::path& file);
