@@ -16,9 +16,15 @@ struct Problem {
     // "m3.zdl:12: error: unknown placeholder {atack_ip}". A control character quoted from the
     // file shows as \xNN, so that a problem stays one line of output.
     std::string Text() const {
-        // One allocation for the usual problem: a quoted control character adds three bytes.
         std::string shown;
-        shown.reserve(file.size() + text.size() + 24);
+        AppendTo(shown);
+        return shown;
+    }
+
+    // The same line added to the end of a text, for a caller that composes many in one buffer.
+    void AppendTo(std::string& shown) const {
+        // One allocation at most: a quoted control character adds three bytes.
+        shown.reserve(shown.size() + file.size() + text.size() + 24);
         shown += file;
         shown += ':';
         if (line > 0) {
@@ -39,6 +45,5 @@ struct Problem {
             shown += kHex[byte & 15];
         }
         shown.append(rest);
-        return shown;
     }
 };

@@ -9,20 +9,26 @@
 namespace {
 
 void CheckLanguageCheck(std::string_view input) {
-    TestGame test(true, TestGame::Where::kInMemory);
-    test.folder.Write("Lang/Fuzz.zdl", input);
-    const LanguageReport report = CheckLanguage(test.folder.Path() / "Lang/Fuzz.zdl", "Fuzz.zdl", test.memory);
+    MemoryFileStore files;
+    files.Put("/Lang/Fuzz.zdl", input);
+    const LanguageReport report = CheckLanguage("/Lang/Fuzz.zdl", "Fuzz.zdl", files);
     const int lines = LinesOf(input);
     int errors = 0;
+    std::string shown;  // every problem's line in turn, in one buffer
     for (const Problem& problem : report.problems) {
         FUZZ_CHECK(problem.line >= 0 && problem.line <= lines);
-        FUZZ_CHECK(IsOneLine(problem.Text()));
+        shown.clear();
+        problem.AppendTo(shown);
+        FUZZ_CHECK(IsOneLine(shown));
         errors += problem.error ? 1 : 0;
     }
     FUZZ_CHECK(report.Errors() == errors);
     FUZZ_CHECK(report.keys >= 0 && report.keys <= static_cast<int>(kLanguageKeys.size()));
 
+    // The game only matters for a file without an error: it must take every text from it.
     if (report.Errors() > 0) return;
+    TestGame test(true, TestGame::Where::kInMemory);
+    test.folder.Write("Lang/Fuzz.zdl", input);
     test.game->settings.Language = "Fuzz";
     test.platform.yesNoAnswers = {true};
     for (const char* key : kLanguageKeys) test.Lang(key);

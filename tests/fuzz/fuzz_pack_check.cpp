@@ -20,12 +20,15 @@ void CheckPackCheck(std::string_view input) {
     FUZZ_CHECK(report.missions == 1);
     const int lines = LinesOf(input);
     int errors = 0;
+    std::string shown;  // every problem's line in turn, in one buffer
     for (std::size_t i = 0; i < report.problems.size(); ++i) {
         const Problem& problem = report.problems[i];
         FUZZ_CHECK(problem.file == "m1.zdl");
         FUZZ_CHECK(problem.line >= 0 && problem.line <= lines);
         FUZZ_CHECK(!problem.text.empty());
-        FUZZ_CHECK(IsOneLine(problem.Text()));
+        shown.clear();
+        problem.AppendTo(shown);
+        FUZZ_CHECK(IsOneLine(shown));
         if (i > 0) FUZZ_CHECK(report.problems[i - 1].line <= problem.line);
         errors += problem.error ? 1 : 0;
     }
