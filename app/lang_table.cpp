@@ -60,12 +60,14 @@ std::shared_ptr<const LangTable::Parsed> LangTable::Parse(std::string bytes, boo
     } catch (const FileReadError&) {
         read->breakAt = read->lines.size();
     }
+    auto& keys = read->firstLineOfKey;
+    keys.reserve(read->lines.size());
     for (std::size_t i = 0; i < read->lines.size(); ++i) {
         if (read->lines[i].empty()) {
             read->breakAt = std::min(read->breakAt, i);
             break;
         }
-        read->firstLineOfKey.emplace(UpperCase(KeyOf(read->lines[i])), i);
+        keys.emplace(UpperCase(KeyOf(read->lines[i])), i);
     }
     if (!again) return read;
     if (recent.size() >= seen.size()) recent.clear();
@@ -132,7 +134,7 @@ std::optional<std::string> LangTable::TryLookup(const std::string& key) {
 }
 
 std::string LangTable::LangString(const std::string& key) {
-    if (auto text = TryLookup(key)) return *text;
+    if (auto text = TryLookup(key)) return std::move(*text);
 
     Platform& platform = game_.platform;
     if (!platform.AskYesNo(Game::kTitle, "Error loading " + game_.settings.Language +
@@ -144,7 +146,7 @@ std::string LangTable::LangString(const std::string& key) {
     game_.ShowMessage(
         "The best thing to do is to save your game, and restart Zindrel. You can however continue "
         "playing, but there might be some language mix-ups");
-    if (auto text = TryLookup(key)) return *text;
+    if (auto text = TryLookup(key)) return std::move(*text);
 
     // English is unreadable too: there is nothing left to fall back on.
     platform.ShowOkMessage(Game::kTitle,

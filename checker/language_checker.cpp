@@ -25,6 +25,12 @@ std::optional<std::size_t> GameKey(std::string_view key) {
         for (std::size_t i = 0; i < kLanguageKeys.size(); ++i) upper.emplace(UpperCase(kLanguageKeys[i]), i);
         return upper;
     }();
+    static constexpr std::size_t kLongest = [] {
+        std::size_t longest = 0;
+        for (const char* name : kLanguageKeys) longest = std::max(longest, std::string_view(name).size());
+        return longest;
+    }();
+    if (key.size() > kLongest) return std::nullopt;  // most of a line without "=>"
     const auto found = keys.find(UpperCase(key));
     if (found == keys.end()) return std::nullopt;
     return found->second;
