@@ -119,6 +119,7 @@ bool ProgressBar::DrawProgress(ProgressSurface& surface, std::int32_t percent, C
             // Rows outside the surface would only draw clipped lines.
             const std::int32_t top = Nearest(height - static_cast<double>(unit) * percent);
             const std::int32_t firstRow = std::max(top, 0);
+            if (!surface.HoldsPixels()) return Drawn(percent);
             for (std::int32_t y = firstRow; y < height; ++y) surface.DrawLine(0, y, width, y);
 
             if (showText) {
@@ -137,6 +138,7 @@ bool ProgressBar::DrawProgress(ProgressSurface& surface, std::int32_t percent, C
             // Column x stands for x / unit + 1 %, so the fill ends at the column of percent - 1.
             const std::int32_t lastColumn =
                 Nearest(static_cast<double>(unit) * (std::int64_t{percent} - 1));
+            if (!surface.HoldsPixels()) return Drawn(percent);
             DrawFill(surface, lastColumn, unit, width, height, backColor, foreColor, style);
 
             if (showText) {
@@ -156,6 +158,5 @@ bool ProgressBar::DrawProgress(ProgressSurface& surface, std::int32_t percent, C
     } catch (const std::exception&) {
         return false;
     }
-    LastPercentDrawn = percent;
-    return true;
+    return Drawn(percent);
 }

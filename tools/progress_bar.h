@@ -26,4 +26,10 @@ public:
     bool DrawProgress(ProgressSurface& surface, std::int32_t percent, Colour backColor,
                       Colour foreColor, Colour textColor, bool showText, std::int16_t style,
                       const std::string& caption);
+
+private:
+    bool Drawn(std::int32_t percent) {
+        LastPercentDrawn = percent;
+        return true;
+    }
 };

@@ -44,6 +44,7 @@ private:
         void DrawText(int, int, const std::string&) override {}
         Colour GetPixel(int, int) const override { return kNoPixel; }
         void SetPixel(int, int, Colour) override {}
+        bool HoldsPixels() const override { return false; }
 
     private:
         int width_;

@@ -38,6 +38,10 @@ public:
     virtual Colour GetPixel(int x, int y) const = 0;
     // Ignored outside the surface.
     virtual void SetPixel(int x, int y, Colour colour) = 0;
+
+    // False for a surface that keeps no pixels: lines, text and pixels drawn on it change
+    // nothing, so a drawing may leave them out.
+    virtual bool HoldsPixels() const { return true; }
 };
 
 // The pixels of the line (x1, y1)-(x2, y2) that lie on a width x height surface, end point left

@@ -467,4 +467,26 @@ TEST(ProgressBarTest, AFailingOrUnusableSurfaceOrAnOverflowDrawsFalseAndKeepsThe
     }
 }
 
+// A picture nobody sees keeps no pixels; the bar then skips its drawing, yet answers as it would
+// on a drawn one, and keeps the same last percentage, overflows included.
+TEST(ProgressBarTest, ASurfaceWithoutPixelsAnswersAsADrawnOne) {
+    struct PixelLess : MemorySurface {
+        using MemorySurface::MemorySurface;
+        bool HoldsPixels() const override { return false; }
+    };
+    const std::int32_t percents[] = {0, 0, 10, 10, 55, 30, 100, 100, std::numeric_limits<std::int32_t>::max(),
+                                     std::numeric_limits<std::int32_t>::min(), 7};
+    for (const std::int16_t style : {kSolid, kVertical, kSegmented, kGradient}) {
+        MemorySurface drawn(kUploader.Width, kUploader.Height);
+        PixelLess unseen(kUploader.Width, kUploader.Height);
+        ProgressBar drawnBar, unseenBar;
+        for (const std::int32_t percent : percents) {
+            EXPECT_EQ(unseenBar.DrawProgress(unseen, percent, kBlack, kGreen, kRed, true, style, "Up"),
+                      drawnBar.DrawProgress(drawn, percent, kBlack, kGreen, kRed, true, style, "Up"))
+                << style << " at " << percent;
+            EXPECT_EQ(unseenBar.LastPercentDrawn, drawnBar.LastPercentDrawn) << style << " at " << percent;
+        }
+    }
+}
+
 }  // namespace
