@@ -54,6 +54,7 @@ std::vector<bool> GameReads(const fs::path& packFolder, const fs::path& dataFold
     platform.logTimers = false;
     ConsoleView view;
     Game game(platform, GameFolders::Portable(scratch.Path(), scratch.Files()), view);
+    game.settings = LoadSettings(scratch.Path(), scratch.Files());  // as the intro reads them
     game.state.HackerHandle = "checker";
     game.state.MissionPackName = scratch.PackName();
     for (int number = 1; number <= missions; ++number) {

@@ -1,6 +1,7 @@
 // Laying out the checker's application folder.
 #include "scratch_folder.h"
 
+#include "app/settings.h"
 #include "checker/pack_checker.h"
 
 namespace fs = std::filesystem;
@@ -15,6 +16,12 @@ ScratchFolder::ScratchFolder(const fs::path& dataFolder, const fs::path& packFol
         if (const std::optional<std::string> bytes = files.ReadIfReadable(from))
             files_.Put(path_ / to, *bytes);
     };
+    // Nobody listens to the checker's play, and no sound is copied: the settings turn sound
+    // off, so the game does not even look for one.
+    Settings quiet;
+    quiet.SoundOn = 0;
+    quiet.TypeSoundOn = 0;
+    SaveSettings(path_, quiet, files_);
     copy(dataFolder / "Lang/English.zdl", "Lang/English.zdl");
     copy(dataFolder / "FileSystem/defaultfs.zdl", "FileSystem/defaultfs.zdl");
     const fs::path pack = fs::path("MissionPack") / packName_;
