@@ -62,9 +62,10 @@ public:
     // programs change as well).
     virtual std::optional<std::uint64_t> Changes() const { return std::nullopt; }
 
-    // The file as a line reader, and its bytes or nothing when it cannot be read.
+    // The file as a line reader, and its bytes or nothing when it cannot be read (a store may
+    // answer that without the exception Read throws).
     LineReader Open(const std::filesystem::path& path) const { return LineReader(Read(path)); }
-    std::optional<std::string> ReadIfReadable(const std::filesystem::path& path) const;
+    virtual std::optional<std::string> ReadIfReadable(const std::filesystem::path& path) const;
 };
 
 // The disk, through the file routines.

@@ -146,6 +146,12 @@ std::string MemoryFileStore::Read(const fs::path& path) const {
     return file->bytes;
 }
 
+std::optional<std::string> MemoryFileStore::ReadIfReadable(const fs::path& path) const {
+    const File* file = FileAt(path);
+    if (!file || file->bytes.size() > kMaxFileBytes) return std::nullopt;
+    return file->bytes;
+}
+
 std::string MemoryFileStore::ReadStart(const fs::path& path, std::size_t count) const {
     const File* file = FileAt(path);
     if (!file) throw FileReadError("not a readable file: " + path.string());
@@ -199,14 +205,17 @@ std::vector<std::string> MemoryFileStore::Files(const fs::path& folder,
 
 bool MemoryFileStore::Write(const fs::path& target, std::string_view bytes) {
     const std::string key = Key(Find(target));
-    if (IsKept(target) || !HasFolder(ParentKey(key)) || NameOf(key).empty()) return false;
+    if (IsKeptKey(key) || !HasFolder(ParentKey(key)) || NameOf(key).empty()) return false;
     files_[key] = File{std::string(bytes), ++writes_};
     ++changes_;
     return true;
 }
 
 bool MemoryFileStore::IsKept(const fs::path& path) const {
-    const std::string key = Key(Find(path));
+    return IsKeptKey(Key(Find(path)));
+}
+
+bool MemoryFileStore::IsKeptKey(const std::string& key) const {
     // A folder is no file to replace, as on the disk.
     return kept_.count(key) > 0 || (HasFolder(key) && files_.count(key) == 0 && !key.empty());
 }

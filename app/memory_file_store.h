@@ -24,6 +24,7 @@ public:
 
     std::filesystem::path Find(const std::filesystem::path& path) const override;
     std::string Read(const std::filesystem::path& path) const override;
+    std::optional<std::string> ReadIfReadable(const std::filesystem::path& path) const override;
     std::string ReadStart(const std::filesystem::path& path, std::size_t count) const override;
     std::optional<FileVersion> VersionOf(const std::filesystem::path& path) const override;
     bool IsFile(const std::filesystem::path& path) const override;
@@ -57,6 +58,8 @@ private:
     // The names directly inside a folder, files or folders, in no particular order.
     std::vector<std::string> Children(const std::string& folder, bool folders) const;
     bool HasFolder(std::string_view key) const;
+    // Whether the file of that key is kept, or is a folder.
+    bool IsKeptKey(const std::string& key) const;
 
     std::map<std::string, File, std::less<>> files_;
     std::set<std::string, std::less<>> folders_;

@@ -52,6 +52,8 @@ TEST_P(FileStoreTest, NamesAreFoundWithoutRegardToCaseAndTheExactNameFirst) {
     EXPECT_FALSE(Files().Exists(At("Pack/m2.zdl")));
     EXPECT_THROW(Files().Read(At("Pack/m2.zdl")), FileReadError);
     EXPECT_FALSE(Files().ReadIfReadable(At("Pack")).has_value());
+    EXPECT_FALSE(Files().ReadIfReadable(At("Pack/m2.zdl")).has_value());
+    EXPECT_EQ(Files().ReadIfReadable(At("Pack/m1.zdl")), "one");
     EXPECT_TRUE(Files().IsFolder(At("Pack")));
     EXPECT_FALSE(Files().IsFolder(At("Pack/M1.ZDL")));
 }
@@ -97,6 +99,7 @@ TEST_P(FileStoreTest, AFilePastTheSizeLimitIsUnreadableButItsStartIsThere) {
     Lay("big.wav", std::string(kMaxFileBytes + 1, 'x'));
     Lay("edge.zdl", std::string(kMaxFileBytes, 'y'));
     EXPECT_THROW(Files().Read(At("big.wav")), FileReadError);
+    EXPECT_FALSE(Files().ReadIfReadable(At("big.wav")).has_value());
     EXPECT_EQ(Files().ReadStart(At("BIG.WAV"), 4), "xxxx");
     EXPECT_EQ(Files().VersionOf(At("big.wav"))->size, kMaxFileBytes + 1);
     EXPECT_EQ(Files().Read(At("edge.zdl")).size(), kMaxFileBytes);
