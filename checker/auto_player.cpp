@@ -38,6 +38,17 @@ constexpr ToolButton kTools[] = {{kPortScanner.program, "butportscan"},
                                  {kVirusUploader.program, "butvirus"},
                                  {kFileWiper.program, "butdestroy"}};
 
+// The console of a game nobody watches, but for the trace label: it notes the most of the own
+// address the trace revealed, at every value the trace shows.
+class TraceWatch final : public ConsoleView {
+public:
+    void CaptionChanged(const std::string& control, const std::string& /*text*/) override {
+        if (state && control == "lblTrace") reached = std::max<int>(reached, state->TraceProgress);
+    }
+    const GameState* state = nullptr;
+    int reached = 0;
+};
+
 // Why a mission attempt stopped short.
 struct Lost {
     std::string why;
@@ -60,9 +71,7 @@ public:
             if (auto* message = dynamic_cast<MessageForm*>(&form))
                 messages_.push_back(message->MessageLabel());
         };
-        traceProbe_ = platform_.CreateTimer("TraceProbe", 100, [this] {
-            traceReached_ = std::max<int>(traceReached_, game_.state.TraceProgress);
-        });
+        view_.state = &game_.state;
     }
 
     PackPlay Play() {
@@ -91,7 +100,6 @@ private:
             intro.Form_KeyPress(IntroForm::kEnter);
         });
         game_.console.Form_Load();
-        traceProbe_->SetEnabled(true);
         platform_.Pause(2000);
     }
 
@@ -136,12 +144,12 @@ private:
         const int completed = game_.state.MissionsCompleted;
         for (int attempt = 1; attempt <= 3; ++attempt) {
             play.attempts = attempt;
-            traceReached_ = 0;
+            view_.reached = 0;
             const std::optional<Lost> lost = Attempt();
             if (!lost && game_.state.MissionsCompleted > completed) {
                 play.won = true;
                 play.gameSeconds = static_cast<double>(platform_.Now() - started) / 1000.0;
-                play.traceReached = traceReached_;
+                play.traceReached = view_.reached;
                 return play;
             }
             play.why = lost ? lost->why : "the hang-up did not count the mission: " + LastMessage();
@@ -265,11 +273,9 @@ private:
 
     ScratchFolder scratch_;
     VirtualPlatform platform_;
-    ConsoleView view_;
+    TraceWatch view_;
     Game game_;
     std::vector<std::string> messages_;
-    std::unique_ptr<GameTimer> traceProbe_;
-    int traceReached_ = 0;
 };
 
 }  // namespace
