@@ -112,7 +112,7 @@ public:
 
     // Fills the mission placeholders into a line of a mission or file-system text; drawing a
     // target value also makes it the target's.
-    std::string ExpandPlaceholders(const std::string& line);
+    std::string ExpandPlaceholders(std::string_view line);
 
     // Missions: the pack's folder (the player's pack of that name, else the shipped one), counting
     // its missions at start, starting and loading one, and the mission timer's tick that starts the

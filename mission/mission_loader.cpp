@@ -46,8 +46,10 @@ void Game::CountPackMissions() {
     }
 }
 
-std::string Game::ExpandPlaceholders(const std::string& line) {
-    std::string text = line;
+std::string Game::ExpandPlaceholders(std::string_view line) {
+    // Every placeholder opens with a brace; most lines hold none.
+    std::string text(line);
+    if (line.find('{') == std::string_view::npos) return text;
     if (Holds(text, "{hacker}")) ReplaceAll(text, "{hacker}", state.HackerHandle);
     if (Holds(text, "{attack_ip}")) {
         state.AttackIp = RandomIp(platform);
@@ -121,7 +123,7 @@ void Game::LoadMission(const fs::path& missionFile) {
             platform.EndProgram();
         }
         MissionReadHooks hooks;
-        hooks.expand = [this](const std::string& line) { return ExpandPlaceholders(line); };
+        hooks.expand = [this](std::string_view line) { return ExpandPlaceholders(line); };
         hooks.emailHeader = [this] {
             console.SetCaption("butemail", LangString("str6") + " 1");
             PlaySoundFile("newmail.wav", 1);

@@ -7,19 +7,20 @@
 
 namespace {
 
-std::string NextLine(LineReader& reader) {
+// The lines are views into the reader's bytes, which outlive the reading.
+std::string_view NextLine(LineReader& reader) {
     try {
-        return ReadLine(reader);
+        return ReadLineView(reader);
     } catch (const FileReadError& error) {
         throw MissionUnreadable(error.what());
     }
 }
 
-bool EndsSection(const std::string& line) {
-    return line.compare(0, 4, "*END") == 0;
+bool EndsSection(std::string_view line) {
+    return line.starts_with("*END");
 }
 
-bool IsComment(const std::string& line) {
+bool IsComment(std::string_view line) {
     return line.starts_with(";");
 }
 
@@ -27,7 +28,7 @@ bool IsComment(const std::string& line) {
 template <typename Handler>
 void ReadBody(LineReader& reader, Handler handle) {
     while (!reader.AtEnd()) {
-        const std::string line = NextLine(reader);
+        const std::string_view line = NextLine(reader);
         if (EndsSection(line)) return;
         handle(line);
     }
@@ -37,11 +38,11 @@ MissionFileList ReadFileList(LineReader& reader, const MissionReadHooks& hooks) 
     MissionFileList list;
     std::size_t next = 0;
     // A ";" line is a file name here like any other.
-    ReadBody(reader, [&](const std::string& line) {
-        const std::string name = hooks.expand(line);
+    ReadBody(reader, [&](std::string_view line) {
+        std::string name = hooks.expand(line);
         if (name == "0") return;
         if (next >= list.Files.size()) list.Files.resize(next + 1);
-        list.Files[next++] = name;
+        list.Files[next++] = std::move(name);
         list.Objective = true;
     });
     return list;
@@ -49,14 +50,14 @@ MissionFileList ReadFileList(LineReader& reader, const MissionReadHooks& hooks) 
 
 }  // namespace
 
-std::optional<bool> ParseVirusValue(const std::string& text) {
+std::optional<bool> ParseVirusValue(std::string_view text) {
     return ParseBoolean(text);
 }
 
 MissionSections ReadMissionSections(LineReader& reader, const MissionReadHooks& hooks) {
     MissionSections sections;
     while (!reader.AtEnd()) {
-        const std::string line = NextLine(reader);
+        const std::string_view line = NextLine(reader);
         if (IsComment(line) || !line.starts_with("*")) continue;
         const std::string header = UpperCase(line);
 
@@ -64,22 +65,26 @@ MissionSections ReadMissionSections(LineReader& reader, const MissionReadHooks& 
             hooks.emailHeader();
             MissionMail mail;
             int counted = 0;
-            ReadBody(reader, [&](const std::string& bodyLine) {
+            ReadBody(reader, [&](std::string_view bodyLine) {
                 if (IsComment(bodyLine)) return;
-                const std::string text = hooks.expand(bodyLine);
+                std::string text = hooks.expand(bodyLine);
                 ++counted;
-                if (counted == 1)
-                    mail.Subject = text;
-                else if (counted == 2)
-                    mail.From = text;
-                else
-                    mail.Body += text + std::string(kCrLf);
+                if (counted == 1) {
+                    mail.Subject = std::move(text);
+                } else if (counted == 2) {
+                    mail.From = std::move(text);
+                } else {
+                    mail.Body += text;
+                    mail.Body += kCrLf;
+                }
             });
             sections.Mail = std::move(mail);
         } else if (header == "*TELNET_LOGIN_SCREEN") {
             std::string screen;
-            ReadBody(reader, [&](const std::string& bodyLine) {
-                if (!IsComment(bodyLine)) screen += hooks.expand(bodyLine) + std::string(kCrLf);
+            ReadBody(reader, [&](std::string_view bodyLine) {
+                if (IsComment(bodyLine)) return;
+                screen += hooks.expand(bodyLine);
+                screen += kCrLf;
             });
             sections.TelnetLoginScreen = std::move(screen);
         } else if (header == "*INFECT_WITH_VIRUS") {
@@ -94,7 +99,7 @@ MissionSections ReadMissionSections(LineReader& reader, const MissionReadHooks& 
             FileSystemRecord folders;
             FolderStructureBuilder builder(folders);
             try {
-                ReadBody(reader, [&](const std::string& bodyLine) {
+                ReadBody(reader, [&](std::string_view bodyLine) {
                     if (!IsComment(bodyLine)) builder.AddLine(hooks.expand(bodyLine));
                 });
             } catch (const std::overflow_error& error) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/file_routines.h"
@@ -42,8 +43,8 @@ struct MissionSections {
 
 struct MissionReadHooks {
     // Fills the placeholders of a line of an expanding section.
-    std::function<std::string(const std::string&)> expand = [](const std::string& line) {
-        return line;
+    std::function<std::string(std::string_view)> expand = [](std::string_view line) {
+        return std::string(line);
     };
     // Called when the "*EMAIL" header is met, before its body is read.
     std::function<void()> emailHeader = [] {};
@@ -55,4 +56,4 @@ MissionSections ReadMissionSections(LineReader& reader, const MissionReadHooks& 
 
 // The virus value: a number (0 is false, anything else true) or True/False in any case, with
 // blanks around it allowed. Anything else, the empty text included, is no value.
-std::optional<bool> ParseVirusValue(const std::string& text);
+std::optional<bool> ParseVirusValue(std::string_view text);

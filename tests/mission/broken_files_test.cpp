@@ -53,7 +53,7 @@ std::string RandomFile(std::mt19937& random) {
 TEST(BrokenFiles, TheMissionReaderReadsOrRefusesButNeverCrashes) {
     std::mt19937 random(20261210);
     MissionReadHooks hooks;
-    hooks.expand = [](const std::string& line) { return line + "{hacker}"; };
+    hooks.expand = [](std::string_view line) { return std::string(line) + "{hacker}"; };
     int refused = 0;
     for (int i = 0; i < 3000; ++i) {
         LineReader reader(RandomFile(random));

@@ -73,8 +73,8 @@ TEST(MissionSectionsTest, TheVirusValueIsOneLineThatMustBeABoolean) {
 
 TEST(MissionSectionsTest, FolderStructureStartsFreshAndPutsEarlyFilesInTheRoot) {
     MissionReadHooks hooks;
-    hooks.expand = [](const std::string& line) {
-        return line == "--{own_ip}" ? "--192.168.010.001" : line == "{semi}" ? ";x" : line;
+    hooks.expand = [](std::string_view line) {
+        return std::string(line == "--{own_ip}" ? "--192.168.010.001" : line == "{semi}" ? ";x" : line);
     };
     const MissionSections sections = Read(
         "*FOLDER_STUCTURE\r\n;comment\r\n--autoexec.bat\r\n+Windows\r\n--Win.com\r\n"
@@ -89,9 +89,9 @@ TEST(MissionSectionsTest, FolderStructureStartsFreshAndPutsEarlyFilesInTheRoot) 
 TEST(MissionSectionsTest, PlaceholdersAreExpandedInFileOrderAfterTheMailIsAnnounced) {
     std::vector<std::string> calls;
     MissionReadHooks hooks;
-    hooks.expand = [&](const std::string& line) {
-        calls.push_back(line);
-        return line;
+    hooks.expand = [&](std::string_view line) {
+        calls.emplace_back(line);
+        return std::string(line);
     };
     hooks.emailHeader = [&] { calls.push_back("<mail>"); };
     Read(
