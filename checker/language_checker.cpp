@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -159,6 +160,7 @@ LanguageReport CheckLanguage(const std::filesystem::path& path, const std::strin
 
     std::stable_sort(lineProblems.begin(), lineProblems.end(),
                      [](const Problem& a, const Problem& b) { return a.line < b.line; });
-    report.problems.insert(report.problems.end(), lineProblems.begin(), lineProblems.end());
+    report.problems.insert(report.problems.end(), std::make_move_iterator(lineProblems.begin()),
+                           std::make_move_iterator(lineProblems.end()));
     return report;
 }

@@ -3,6 +3,7 @@
 #include "pack_checker.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -154,6 +155,7 @@ PackReport CheckPack(const fs::path& packFolder, const fs::path& dataFolder,
                                    "data) cannot be read: the game cannot start"});
 
     std::vector<MissionFacts> missions;
+    missions.reserve(static_cast<std::size_t>(report.missions));
     for (int number = 1; number <= report.missions; ++number)
         missions.push_back(ReadMissionFacts(packFolder / MissionName(number), MissionName(number), files));
     const std::vector<bool> gameReads = GameReads(packFolder, dataFolder, report.missions, files);
@@ -269,8 +271,10 @@ PackReport CheckPack(const fs::path& packFolder, const fs::path& dataFolder,
     for (MissionFacts& facts : missions) {
         std::stable_sort(facts.problems.begin(), facts.problems.end(),
                          [](const Problem& a, const Problem& b) { return a.line < b.line; });
-        report.problems.insert(report.problems.end(), facts.problems.begin(), facts.problems.end());
+        report.problems.insert(report.problems.end(), std::make_move_iterator(facts.problems.begin()),
+                               std::make_move_iterator(facts.problems.end()));
     }
-    report.problems.insert(report.problems.end(), others.begin(), others.end());
+    report.problems.insert(report.problems.end(), std::make_move_iterator(others.begin()),
+                           std::make_move_iterator(others.end()));
     return report;
 }
