@@ -11,6 +11,7 @@
 #include "app/text_helpers.h"
 #include "app/virtual_platform.h"
 #include "checker/pack_checker.h"
+#include "checker/problem.h"
 #include "checker/scratch_folder.h"
 #include "console/console_view.h"
 #include "tools/progress_picture.h"
@@ -281,7 +282,12 @@ private:
 }  // namespace
 
 std::string MissionPlay::Text() const {
-    if (!won) return file + ": not won: " + why;
+    if (!won) {
+        // The reason may quote a name from the mission, which may hold any byte but CR.
+        std::string line = file + ": not won: ";
+        AppendOneLine(line, why);
+        return line;
+    }
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.1f", gameSeconds);
     return file + ": won in " + seconds + " s of game time (trace reached " +

@@ -7,6 +7,22 @@
 
 #include "app/text_helpers.h"
 
+// Adds the text to the end of a line of output, every control character shown as \xNN, so that
+// a name quoted from a file cannot break the line.
+inline void AppendOneLine(std::string& line, std::string_view text) {
+    // Printable runs are copied whole; a text is mostly one.
+    for (std::size_t control; (control = FindByteOf(text, kControlBytes)) != std::string_view::npos;
+         text.remove_prefix(control + 1)) {
+        line.append(text.substr(0, control));
+        static const char* const kHex = "0123456789ABCDEF";
+        const auto byte = static_cast<unsigned char>(text[control]);
+        line += "\\x";
+        line += kHex[byte >> 4];
+        line += kHex[byte & 15];
+    }
+    line.append(text);
+}
+
 struct Problem {
     std::string file;  // the mission file's name, as in the pack folder
     int line = 1;      // 0 for problems of the whole file or pack
@@ -33,17 +49,6 @@ struct Problem {
             shown += ':';
         }
         shown += error ? " error: " : " warning: ";
-        // Printable runs are copied whole; a problem's text is mostly one.
-        std::string_view rest = text;
-        for (std::size_t control; (control = FindByteOf(rest, kControlBytes)) != std::string_view::npos;
-             rest.remove_prefix(control + 1)) {
-            shown.append(rest.substr(0, control));
-            static const char* const kHex = "0123456789ABCDEF";
-            const auto byte = static_cast<unsigned char>(rest[control]);
-            shown += "\\x";
-            shown += kHex[byte >> 4];
-            shown += kHex[byte & 15];
-        }
-        shown.append(rest);
+        AppendOneLine(shown, text);
     }
 };

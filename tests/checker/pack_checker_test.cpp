@@ -227,6 +227,17 @@ TEST_F(PackCheck, ThePlayerLosesADestroyMissionWithoutAWiperAnywhere) {
     EXPECT_FALSE(play.AllWon());
 }
 
+// A name from the mission holds any byte but CR; the player's line shows a control character as
+// \xNN, so that a line feed in it cannot start a new line of output.
+TEST_F(PackCheck, ThePlayersReasonStaysOneLineWhateverTheNameHolds) {
+    Write("m1.zdl", Mission("m1.zdl", "",
+                            "*STEAL_FILE\r\npay\nments.dbf\r\n*END\r\n*FOLDER_STUCTURE\r\n"
+                            "+Logs\r\n--{own_ip}\r\n*END\r\n"));
+    const PackPlay play = PlayPack(Pack(), data.Path());
+    ASSERT_EQ(play.missions.size(), 1u);
+    EXPECT_EQ(play.missions[0].Text(), "m1.zdl: not won: pay\\x0Aments.dbf is not on the host");
+}
+
 // A shipped pack that cannot be won, or that shows an error, fails the tests.
 TEST(ShippedPacks, AreCleanAndEveryMissionIsWon) {
     const std::filesystem::path data = SourceDataFolder();
