@@ -21,7 +21,7 @@ cmake --build "$build" --target fuzz_targets > "$build/build.log" 2>&1 ||
   { tail -n 40 "$build/build.log"; exit 1; }
 
 targets=(mission_reader mission_load file_system language settings creator_mission wave_header
-  saved_game pack_check language_check)
+  saved_game pack_check mission_play language_check)
 rm -rf "$build/profiles"
 mkdir -p "$build/profiles"
 objects=()

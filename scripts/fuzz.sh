@@ -61,7 +61,7 @@ export -f run_target
 export build programs root seconds runs
 
 targets=(mission_reader mission_load file_system language settings creator_mission wave_header
-  saved_game pack_check language_check)
+  saved_game pack_check mission_play language_check)
 [ $# -gt 0 ] && targets=("$@")
 status=0
 printf '%s\n' "${targets[@]}" | xargs -P 2 -I{} bash -c 'run_target {}' || status=1

@@ -1,22 +1,14 @@
-// The pack checker and its player on any mission file: the problems stay within the file and in
-// order, and a mission the checker finds nothing wrong with is one the player wins.
-
+// The pack checker on any mission file: the problems stay within the file and in order, each one
+// line of output, and a mission the checker finds nothing wrong with is one its player wins.
 #include "checker/auto_player.h"
 #include "checker/pack_checker.h"
 #include "fuzz_support.h"
-#include "harness/test_game.h"
 
 namespace {
 
 void CheckPackCheck(std::string_view input) {
-    MemoryFileStore files;
-    const TempAppFolder data(&files);
-    data.CopyFromData("Lang/English.zdl");
-    data.Write("FileSystem/defaultfs.zdl", "--autoexec.bat\r\n+DOWNLOADS\r\n");
-    data.Write("MissionPack/Pack/m1.zdl", input);
-    const std::filesystem::path pack = data.Path() / "MissionPack/Pack";
-
-    const PackReport report = CheckPack(pack, data.Path(), files);
+    const OneMissionPack mission(input);
+    const PackReport report = CheckPack(mission.pack, mission.data.Path(), mission.files);
     FUZZ_CHECK(report.missions == 1);
     const int lines = LinesOf(input);
     int errors = 0;
@@ -34,12 +26,11 @@ void CheckPackCheck(std::string_view input) {
     }
     FUZZ_CHECK(report.Errors() == errors);
 
-    const PackPlay play = PlayPack(pack, data.Path(), files);
-    FUZZ_CHECK(play.missions.size() <= 1);
-    if (report.problems.empty()) {
-        FUZZ_CHECK(play.missions.size() == 1);
-        FUZZ_CHECK(play.missions[0].won);
-    }
+    // The player on every mission, the broken ones too, is the mission_play target's.
+    if (!report.problems.empty()) return;
+    const PackPlay play = PlayPack(mission.pack, mission.data.Path(), mission.files);
+    FUZZ_CHECK(play.missions.size() == 1);
+    FUZZ_CHECK(play.missions[0].won);
 }
 
 }  // namespace

@@ -17,3 +17,9 @@ void FuzzFailure(const char* condition, const char* file, int line) {
     throw FuzzInvariantBroken{condition, file, line};
 #endif
 }
+
+OneMissionPack::OneMissionPack(std::string_view mission) : pack(data.Path() / "MissionPack/Pack") {
+    data.CopyFromData("Lang/English.zdl");
+    data.Write("FileSystem/defaultfs.zdl", "--autoexec.bat\r\n+DOWNLOADS\r\n");
+    data.Write("MissionPack/Pack/m1.zdl", mission);
+}

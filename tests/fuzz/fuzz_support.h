@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "harness/test_game.h"
+
 using FuzzCheck = void (*)(std::string_view input);
 
 struct FuzzTarget {
@@ -28,6 +30,15 @@ inline int LinesOf(std::string_view text) {
     for (std::size_t at = text.find('\r'); at != std::string_view::npos; at = text.find('\r', at + 1)) ++lines;
     return lines;
 }
+
+// A pack of one mission, the given bytes as its m1.zdl, in a folder in memory beside the game's
+// English texts and a player's machine with a DOWNLOADS folder.
+struct OneMissionPack {
+    explicit OneMissionPack(std::string_view mission);
+    MemoryFileStore files;
+    TempAppFolder data{&files};
+    std::filesystem::path pack;
+};
 
 // Every target compiled into this program, in no particular order.
 std::vector<FuzzTarget>& FuzzTargets();
