@@ -17,10 +17,19 @@ void SortAsListed(std::vector<std::string>& names) {
     });
 }
 
-std::string ParentKey(const std::string& key) {
+std::string_view ParentKey(std::string_view key) {
     const std::size_t slash = key.rfind('/');
-    if (slash == std::string::npos) return "";
+    if (slash == std::string_view::npos) return "";
     return slash == 0 ? "/" : key.substr(0, slash);
+}
+
+// What the keys of a folder's entries begin with.
+std::string FolderPrefix(std::string_view folder) {
+    std::string prefix;
+    prefix.reserve(folder.size() + 1);
+    prefix += folder;
+    if (!prefix.empty() && prefix != "/") prefix += '/';
+    return prefix;
 }
 
 std::string NameOf(const std::string& key) {
@@ -72,9 +81,9 @@ bool MemoryFileStore::HasFolder(std::string_view key) const {
     return key.empty() || key == "/" || folders_.find(key) != folders_.end();
 }
 
-std::string MemoryFileStore::MatchIgnoringCase(const std::string& folder, std::string_view name) const {
+std::string MemoryFileStore::MatchIgnoringCase(std::string_view folder, std::string_view name) const {
     // Both sets are sorted, so a folder's entries lie together, right after its own name.
-    const std::string prefix = folder.empty() ? "" : folder == "/" ? "/" : folder + "/";
+    const std::string prefix = FolderPrefix(folder);
     std::string_view best;
     auto search = [&](const auto& keys, auto keyOf) {
         for (auto it = keys.lower_bound(prefix); it != keys.end(); ++it) {
@@ -91,9 +100,9 @@ std::string MemoryFileStore::MatchIgnoringCase(const std::string& folder, std::s
     return std::string(best);
 }
 
-std::vector<std::string> MemoryFileStore::Children(const std::string& folder, bool folders) const {
+std::vector<std::string> MemoryFileStore::Children(std::string_view folder, bool folders) const {
     // Both sets are sorted, so a folder's entries lie together, right after its own name.
-    const std::string prefix = folder.empty() ? "" : folder == "/" ? "/" : folder + "/";
+    const std::string prefix = FolderPrefix(folder);
     std::vector<std::string> names;
     auto collect = [&](const auto& keys, auto keyOf) {
         for (auto it = keys.lower_bound(prefix); it != keys.end(); ++it) {
@@ -112,9 +121,9 @@ std::vector<std::string> MemoryFileStore::Children(const std::string& folder, bo
 }
 
 void MemoryFileStore::Put(const fs::path& path, std::string_view bytes) {
-    const std::string key = Key(path);
-    MakeFolders(ParentKey(key));
-    files_[key] = File{std::string(bytes), ++writes_};
+    std::string key = Key(path);
+    MakeFoldersOf(ParentKey(key));
+    files_.insert_or_assign(std::move(key), File{std::string(bytes), ++writes_});
     ++changes_;
 }
 
@@ -238,11 +247,14 @@ void MemoryFileStore::Remove(const fs::path& path) {
 }
 
 bool MemoryFileStore::MakeFolders(const fs::path& folder) {
+    return MakeFoldersOf(Key(folder));
+}
+
+bool MemoryFileStore::MakeFoldersOf(std::string_view key) {
     ++changes_;
-    std::string key = Key(folder);
     while (!key.empty() && key != "/") {
-        if (files_.count(key) > 0) return false;
-        folders_.insert(key);
+        if (files_.find(key) != files_.end()) return false;
+        if (folders_.find(key) == folders_.end()) folders_.emplace(key);
         key = ParentKey(key);
     }
     return true;

@@ -52,12 +52,14 @@ private:
     static auto Exactly(const Entries& entries, const std::filesystem::path& path);
     // The name directly inside the folder that matches without regard to case; the first in
     // byte order when there are several, files and folders alike; empty when there is none.
-    std::string MatchIgnoringCase(const std::string& folder, std::string_view name) const;
+    std::string MatchIgnoringCase(std::string_view folder, std::string_view name) const;
     // The file found there without regard to case, if it is one.
     const File* FileAt(const std::filesystem::path& path) const;
     // The names directly inside a folder, files or folders, in no particular order.
-    std::vector<std::string> Children(const std::string& folder, bool folders) const;
+    std::vector<std::string> Children(std::string_view folder, bool folders) const;
     bool HasFolder(std::string_view key) const;
+    // MakeFolders for a key.
+    bool MakeFoldersOf(std::string_view key);
     // Whether the file of that key is kept, or is a folder.
     bool IsKeptKey(const std::string& key) const;
 

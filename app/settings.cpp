@@ -50,10 +50,12 @@ Settings LoadSettings(const std::filesystem::path& folder, const FileStore& file
     }
 }
 
+std::string SettingsText(const Settings& settings) {
+    return settings.Language + std::string(kCrLf) + PrintNumber(settings.SoundOn) +
+           std::string(kCrLf) + PrintNumber(settings.TypeSoundOn) + std::string(kCrLf);
+}
+
 bool SaveSettings(const std::filesystem::path& folder, const Settings& settings,
                   FileStore& files) {
-    const std::string bytes = settings.Language + std::string(kCrLf) +
-                              PrintNumber(settings.SoundOn) + std::string(kCrLf) +
-                              PrintNumber(settings.TypeSoundOn) + std::string(kCrLf);
-    return files.Write(SettingsFile(folder), bytes);
+    return files.Write(SettingsFile(folder), SettingsText(settings));
 }

@@ -17,6 +17,9 @@ struct Settings {
 // the defaults for all three.
 Settings LoadSettings(const std::filesystem::path& folder, const FileStore& files = DiskFiles());
 
+// The three lines as the settings file holds them.
+std::string SettingsText(const Settings& settings);
+
 // Writes the three lines; false when the file could not be written (the old file stays, and the
 // settings stay in effect for this run).
 bool SaveSettings(const std::filesystem::path& folder, const Settings& settings,

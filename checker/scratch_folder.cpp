@@ -21,7 +21,7 @@ ScratchFolder::ScratchFolder(const fs::path& dataFolder, const fs::path& packFol
     Settings quiet;
     quiet.SoundOn = 0;
     quiet.TypeSoundOn = 0;
-    SaveSettings(path_, quiet, files_);
+    files_.Put(path_ / "Zindrel.ini", SettingsText(quiet));
     copy(dataFolder / "Lang/English.zdl", "Lang/English.zdl");
     copy(dataFolder / "FileSystem/defaultfs.zdl", "FileSystem/defaultfs.zdl");
     const fs::path pack = fs::path("MissionPack") / packName_;
