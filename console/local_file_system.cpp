@@ -21,14 +21,20 @@ std::optional<FileSystemRecord> Game::FileSystemFromText(std::string bytes) {
         std::tuple(state.AttackIp, state.AttackPort, state.MissionLogin, state.MissionPassword);
     try {
         LineReader reader(std::move(bytes));
-        FileSystemRecord record = local;
+        // The file lines make the list anew; only a text without any keeps the one in memory.
+        FileSystemRecord record;
+        record.CurrentFolder = local.CurrentFolder;
         FolderStructureBuilder builder(record);
         while (!reader.AtEnd()) {
-            const std::string line = ReadLine(reader);
+            const std::string_view line = ReadLineView(reader);
             // A comment is known by its first character before any placeholder is filled in.
             if (line.starts_with(";")) continue;
-            builder.AddLine(ExpandPlaceholders(line));
+            if (line.find('{') == std::string_view::npos)
+                builder.AddLine(line);  // no placeholder to fill in
+            else
+                builder.AddLine(ExpandPlaceholders(line));
         }
+        if (builder.FileLines() == 0) record.Files = local.Files;
         return record;
     } catch (const std::exception&) {
         std::tie(state.AttackIp, state.AttackPort, state.MissionLogin, state.MissionPassword) =
