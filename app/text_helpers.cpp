@@ -1,7 +1,6 @@
 // Small text routines of the game.
 #include "text_helpers.h"
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,35 +8,10 @@ bool IsAddress(std::string_view text) {
     return SplitString(text, ".").size() == 4;
 }
 
-namespace {
-
-// Windows-1252: the accented lower-case letters sit 32 above their capitals, except a few. A table,
-// so that upper-casing a name is a load per byte.
-constexpr std::array<char, 256> kUpperCase = [] {
-    std::array<char, 256> upper{};
-    for (int byte = 0; byte < 256; ++byte) {
-        int to = byte;
-        if (byte >= 'a' && byte <= 'z') to = byte - 32;
-        if (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7) to = byte - 32;
-        if (byte == 0x9A) to = 0x8A;
-        if (byte == 0x9C) to = 0x8C;
-        if (byte == 0x9E) to = 0x8E;
-        if (byte == 0xFF) to = 0x9F;
-        upper[static_cast<std::size_t>(byte)] = static_cast<char>(to);
-    }
-    return upper;
-}();
-
-}  // namespace
-
 std::size_t FindByteOf(std::string_view text, const ByteSet& set) {
     for (std::size_t i = 0; i < text.size(); ++i)
-        if (set.Has(text[i])) return i;
+        if (set.in_[static_cast<unsigned char>(text[i])]) return i;
     return std::string_view::npos;
-}
-
-char UpperCaseChar(char c) {
-    return kUpperCase[static_cast<unsigned char>(c)];
 }
 
 std::string UpperCase(std::string_view text) {
@@ -51,6 +25,15 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     for (std::size_t i = 0; i < a.size(); ++i)
         if (UpperCaseChar(a[i]) != UpperCaseChar(b[i])) return false;
     return true;
+}
+
+std::string Concat(std::initializer_list<std::string_view> parts) {
+    std::size_t size = 0;
+    for (const std::string_view part : parts) size += part.size();
+    std::string text;
+    text.reserve(size);
+    for (const std::string_view part : parts) text += part;
+    return text;
 }
 
 std::vector<std::string> SplitString(std::string_view text, std::string_view separator) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@ public:
     constexpr bool Has(char c) const { return in_[static_cast<unsigned char>(c)]; }
 
 private:
+    friend std::size_t FindByteOf(std::string_view text, const ByteSet& set);
     std::array<bool, 256> in_{};
 };
 
@@ -35,9 +37,30 @@ inline constexpr ByteSet kControlBytes([](unsigned char byte) { return byte < 0x
 std::size_t FindByteOf(std::string_view text, const ByteSet& set);
 
 // Upper case of one byte in the game's single-byte code page (ASCII and the accented letters).
-char UpperCaseChar(char c);
+// Windows-1252: the accented lower-case letters sit 32 above their capitals, except a few. A
+// table, so that upper-casing a name is a load per byte.
+inline constexpr std::array<char, 256> kUpperCaseBytes = [] {
+    std::array<char, 256> upper{};
+    for (int byte = 0; byte < 256; ++byte) {
+        int to = byte;
+        if (byte >= 'a' && byte <= 'z') to = byte - 32;
+        if (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7) to = byte - 32;
+        if (byte == 0x9A) to = 0x8A;
+        if (byte == 0x9C) to = 0x8C;
+        if (byte == 0x9E) to = 0x8E;
+        if (byte == 0xFF) to = 0x9F;
+        upper[static_cast<std::size_t>(byte)] = static_cast<char>(to);
+    }
+    return upper;
+}();
+inline char UpperCaseChar(char c) {
+    return kUpperCaseBytes[static_cast<unsigned char>(c)];
+}
 std::string UpperCase(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+// The texts one after the other, in a string allocated once.
+std::string Concat(std::initializer_list<std::string_view> parts);
 
 // Cuts the text at every occurrence of the separator; consecutive separators give empty pieces,
 // and an empty text gives one empty piece.

@@ -57,5 +57,6 @@ std::optional<std::string> UnshownByteProblem(std::string_view line) {
     if (at == std::string_view::npos) return std::nullopt;
     static const char* const kHex = "0123456789ABCDEF";
     const auto byte = static_cast<unsigned char>(line[at]);
-    return std::string("byte 0x") + kHex[byte >> 4] + kHex[byte & 15] + " is no character the game can show";
+    const char digits[] = {kHex[byte >> 4], kHex[byte & 15]};
+    return Concat({"byte 0x", std::string_view(digits, 2), " is no character the game can show"});
 }

@@ -102,16 +102,16 @@ LanguageReport CheckLanguage(const std::filesystem::path& path, const std::strin
         const std::optional<std::size_t> gameKey = GameKey(key);
         if (gameKey && firstLine[*gameKey] > 0) {
             lineProblem(line.number, false,
-                        std::string(key) + " again: the game takes the text at line " +
-                            std::to_string(firstLine[*gameKey]));
+                        Concat({key, " again: the game takes the text at line ",
+                                std::to_string(firstLine[*gameKey])}));
             continue;
         }
         if (arrow == std::string_view::npos) {
             if (gameKey) {
                 firstLine[*gameKey] = line.number;
                 lineProblem(line.number, true,
-                            std::string(key) + " has no \"=>\": when the game needs this text it asks to "
-                                               "revert to English");
+                            Concat({key, " has no \"=>\": when the game needs this text it asks "
+                                         "to revert to English"}));
             } else {
                 lineProblem(line.number, false, "a line without \"=>\": the game takes nothing from it");
             }
@@ -120,8 +120,8 @@ LanguageReport CheckLanguage(const std::filesystem::path& path, const std::strin
         if (!gameKey) {
             const std::string_view trimmed = Trimmed(key);
             lineProblem(line.number, false,
-                        "\"" + std::string(key) + "\" is no key the game asks for" +
-                            (trimmed.size() != key.size() && GameKey(trimmed) ? " (a blank in the key?)" : ""));
+                        Concat({"\"", key, "\" is no key the game asks for",
+                                trimmed.size() != key.size() && GameKey(trimmed) ? " (a blank in the key?)" : ""}));
             continue;
         }
         firstLine[*gameKey] = line.number;
@@ -129,8 +129,8 @@ LanguageReport CheckLanguage(const std::filesystem::path& path, const std::strin
         const std::size_t second = line.text.find("=>", arrow + 2);
         if (second != std::string_view::npos)
             lineProblem(line.number, false,
-                        "a second \"=>\" ends the text: the game shows only \"" +
-                            std::string(line.text.substr(arrow + 2, second - arrow - 2)) + "\"");
+                        Concat({"a second \"=>\" ends the text: the game shows only \"",
+                                line.text.substr(arrow + 2, second - arrow - 2), "\""}));
     }
 
     const bool linesAfterStop =
@@ -144,22 +144,23 @@ LanguageReport CheckLanguage(const std::filesystem::path& path, const std::strin
     for (const char* key : missing) {
         if (stop)
             problem(0, true,
-                    key + (" is missing: with the empty line at " + std::to_string(*stop) +
-                           " the game asks to revert to English when it needs this text"));
+                    Concat({key, " is missing: with the empty line at ", std::to_string(*stop),
+                            " the game asks to revert to English when it needs this text"}));
         else if (english)
-            problem(0, true, std::string(key) + " is missing: the game shows the key itself in its place");
+            problem(0, true, Concat({key, " is missing: the game shows the key itself in its place"}));
         else
-            problem(0, false, std::string(key) + " is missing: the game shows the English text");
+            problem(0, false, Concat({key, " is missing: the game shows the English text"}));
     }
-    if (stop && (linesAfterStop || !missing.empty()))
-        lineProblem(*stop, true,
-                    "an empty line: the game reads no further" +
-                        std::string(linesAfterStop ? ", so the lines below it are never read" : ""));
-    else if (stop)
-        lineProblem(*stop, false, "an empty line: the game reads no further");
+    // The line problems came in line order; the empty line's goes after the others of its line.
+    if (stop) {
+        const bool error = linesAfterStop || !missing.empty();
+        const auto at = std::upper_bound(lineProblems.begin(), lineProblems.end(), *stop,
+                                         [](int line, const Problem& p) { return line < p.line; });
+        lineProblems.insert(at, Problem{report.file, *stop, error,
+                                        Concat({"an empty line: the game reads no further",
+                                                linesAfterStop ? ", so the lines below it are never read" : ""})});
+    }
 
-    std::stable_sort(lineProblems.begin(), lineProblems.end(),
-                     [](const Problem& a, const Problem& b) { return a.line < b.line; });
     report.problems.insert(report.problems.end(), std::make_move_iterator(lineProblems.begin()),
                            std::make_move_iterator(lineProblems.end()));
     return report;

@@ -87,6 +87,24 @@ TEST(LanguageCheck, FindsEachPlantedFaultByLine) {
     }
 }
 
+// The whole file's problems come first, then the lines' in line order: the empty line's own
+// problem among them, before a byte the game cannot show on a line below it.
+TEST(LanguageCheck, ProblemsComeForTheWholeFileFirstThenByLine) {
+    TempAppFolder folder;
+    folder.Write("Lang/Kurz.zdl", "str1=>Eins\r\nstr1=>Noch\r\n\r\nstr3=>Gr\x81\xDF" "e\r\n");
+    const LanguageReport report = CheckLanguage(folder.Path() / "Lang/Kurz.zdl", "Kurz.zdl");
+    std::vector<int> lines;
+    for (const Problem& problem : report.problems) lines.push_back(problem.line);
+    EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end())) << testing::PrintToString(Lines(report));
+    const std::vector<std::string> all = Lines(report);
+    const std::vector<std::string> byLine(all.end() - 3, all.end());
+    EXPECT_EQ(byLine, (std::vector<std::string>{
+                          "Kurz.zdl:2: warning: str1 again: the game takes the text at line 1",
+                          "Kurz.zdl:3: error: an empty line: the game reads no further, so the "
+                          "lines below it are never read",
+                          "Kurz.zdl:4: warning: byte 0x81 is no character the game can show"}));
+}
+
 // English is every other language's fallback: a key it lacks shows as the key itself.
 TEST(LanguageCheck, AKeyEnglishLacksIsAnError) {
     TempAppFolder folder;

@@ -1,5 +1,6 @@
-// The translator's check on any language file: the problems stay within the file, one line of
-// output each, and a file it finds no error in never makes the game ask to revert to English.
+// The translator's check on any language file: the problems stay within the file and in order,
+// one line of output each, and a file it finds no error in never makes the game ask to revert to
+// English.
 
 #include "app/lang_keys.h"
 #include "checker/language_checker.h"
@@ -15,8 +16,10 @@ void CheckLanguageCheck(std::string_view input) {
     const int lines = LinesOf(input);
     int errors = 0;
     std::string shown;  // every problem's line in turn, in one buffer
-    for (const Problem& problem : report.problems) {
+    for (std::size_t i = 0; i < report.problems.size(); ++i) {
+        const Problem& problem = report.problems[i];
         FUZZ_CHECK(problem.line >= 0 && problem.line <= lines);
+        if (i > 0) FUZZ_CHECK(report.problems[i - 1].line <= problem.line);
         shown.clear();
         problem.AppendTo(shown);
         FUZZ_CHECK(IsOneLine(shown));
