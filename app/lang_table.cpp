@@ -15,6 +15,13 @@ std::string_view KeyOf(std::string_view line) {
     return line.substr(0, line.find("=>"));
 }
 
+// A key's hash, the same for every spelling of its letters' case (FNV-1a of its upper case).
+std::uint64_t HashIgnoringCase(std::string_view key) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : key) hash = (hash ^ static_cast<unsigned char>(UpperCaseChar(c))) * 1099511628211ull;
+    return hash;
+}
+
 // The text is the piece between the first "=>" and the next one, if any.
 std::string TextOf(std::string_view line) {
     const std::size_t arrow = line.find("=>");
@@ -60,19 +67,32 @@ std::shared_ptr<const LangTable::Parsed> LangTable::Parse(std::string bytes, boo
     } catch (const FileReadError&) {
         read->breakAt = read->lines.size();
     }
-    auto& keys = read->firstLineOfKey;
+    auto& keys = read->keys;
     keys.reserve(read->lines.size());
     for (std::size_t i = 0; i < read->lines.size(); ++i) {
         if (read->lines[i].empty()) {
             read->breakAt = std::min(read->breakAt, i);
             break;
         }
-        keys.emplace(UpperCase(KeyOf(read->lines[i])), i);
+        keys.push_back({HashIgnoringCase(KeyOf(read->lines[i])), i});
     }
+    std::sort(keys.begin(), keys.end(), [](const Parsed::KeyLine& a, const Parsed::KeyLine& b) {
+        return a.hash < b.hash || (a.hash == b.hash && a.line < b.line);
+    });
     if (!again) return read;
     if (recent.size() >= seen.size()) recent.clear();
     recent.emplace(std::move(bytes), read);
     return read;
+}
+
+std::optional<std::size_t> LangTable::Parsed::FirstLineOf(std::string_view upperKey) const {
+    const std::uint64_t hash = HashIgnoringCase(upperKey);
+    // Lines of one hash lie together, in line order: the first of them with the key is its first.
+    for (auto at = std::lower_bound(keys.begin(), keys.end(), hash,
+                                    [](const KeyLine& key, std::uint64_t wanted) { return key.hash < wanted; });
+         at != keys.end() && at->hash == hash; ++at)
+        if (EqualsIgnoringCase(KeyOf(lines[at->line]), upperKey)) return at->line;
+    return std::nullopt;
 }
 
 const LangTable::Parsed& LangTable::TableOf(const std::string& language) {
@@ -112,9 +132,8 @@ const std::shared_ptr<const LangTable::Parsed>& LangTable::Current(const std::fi
 // at a line it cannot get past, or ends with the file's last line.
 LangTable::Scan LangTable::ScanFile(const std::string& language, const std::string& upperKey) {
     const Parsed& file = TableOf(language);
-    const auto line = file.firstLineOfKey.find(upperKey);
-    if (line != file.firstLineOfKey.end() && line->second < file.breakAt)
-        return {true, &file.lines[line->second]};
+    const std::optional<std::size_t> line = file.FirstLineOf(upperKey);
+    if (line && *line < file.breakAt) return {true, &file.lines[*line]};
     if (file.breakAt != Parsed::kNoBreak) throw FileReadError("language file breaks off");
     return {false, &file.lines.back()};
 }

@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "app/file_routines.h"
@@ -39,8 +38,18 @@ private:
         // The first line a scan cannot get past (an empty line, or the end of a file whose last
         // read failed); none when every line reads.
         std::size_t breakAt = kNoBreak;
-        std::unordered_map<std::string, std::size_t> firstLineOfKey;  // by upper-case key
         static constexpr std::size_t kNoBreak = static_cast<std::size_t>(-1);
+
+        // The index of the first line of the key (in upper case), if the file holds it.
+        std::optional<std::size_t> FirstLineOf(std::string_view upperKey) const;
+
+        // Every line's key by its hash without regard to case, sorted by hash and then by line:
+        // one block for the whole file instead of a node and a string for every key.
+        struct KeyLine {
+            std::uint64_t hash;
+            std::size_t line;
+        };
+        std::vector<KeyLine> keys;
     };
     struct ReadFile {
         FileVersion version;
