@@ -40,6 +40,8 @@ bool GameFolders::IsUsers(const fs::path& relative) const {
 }
 
 fs::path GameFolders::FolderOf(const fs::path& relative) const {
+    // In a portable folder both places are one: nothing to ask.
+    if (user == data) return user / relative;
     return IsUsers(relative) ? user / relative : data / relative;
 }
 
