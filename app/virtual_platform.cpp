@@ -12,15 +12,22 @@ public:
         : platform_(platform),
           name_(std::move(name)),
           interval_(interval),
-          onTick_(std::move(onTick)) {}
-    ~Timer() override {
-        auto& timers = platform_.timers_;
-        timers.erase(std::remove(timers.begin(), timers.end(), this), timers.end());
-    }
+          onTick_(std::move(onTick)),
+          made_(platform.timersMade_++) {}
+    ~Timer() override { SetEnabled(false); }
 
     void SetEnabled(bool enabled) override {
-        if (enabled && !enabled_) due_ = platform_.now_ + interval_;
+        if (enabled == enabled_) return;
         enabled_ = enabled;
+        auto& timers = platform_.enabledTimers_;
+        const auto at = std::lower_bound(timers.begin(), timers.end(), made_,
+                                         [](const Timer* timer, std::uint64_t made) { return timer->made_ < made; });
+        if (!enabled) {
+            timers.erase(at);
+            return;
+        }
+        due_ = platform_.now_ + interval_;
+        timers.insert(at, this);
     }
     bool Enabled() const override { return enabled_; }
     int Interval() const override { return interval_; }
@@ -48,6 +55,7 @@ private:
     std::string name_;
     int interval_;
     std::function<void()> onTick_;
+    std::uint64_t made_;  // the timer's place among the platform's, in the order they were made
     bool enabled_ = false;
     bool running_ = false;
     std::int64_t due_ = 0;
@@ -59,7 +67,7 @@ VirtualPlatform::~VirtualPlatform() = default;
 void VirtualPlatform::RunTimersDueBy(std::int64_t limit) {
     while (true) {
         Timer* next = nullptr;
-        for (Timer* timer : timers_)
+        for (Timer* timer : enabledTimers_)
             if (timer->Ready(limit) && (next == nullptr || timer->Due() < next->Due()))
                 next = timer;
         const auto input = inputs_.begin();
@@ -109,10 +117,7 @@ void VirtualPlatform::DoEvents() {
 
 std::unique_ptr<GameTimer> VirtualPlatform::CreateTimer(std::string name, int intervalMilliseconds,
                                                      std::function<void()> onTick) {
-    auto timer =
-        std::make_unique<Timer>(*this, std::move(name), intervalMilliseconds, std::move(onTick));
-    timers_.push_back(timer.get());
-    return timer;
+    return std::make_unique<Timer>(*this, std::move(name), intervalMilliseconds, std::move(onTick));
 }
 
 double VirtualPlatform::RandomFraction() {

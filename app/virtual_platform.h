@@ -103,7 +103,10 @@ private:
 
     std::int64_t now_ = 0;
     std::uint32_t randomState_ = 12345;
-    std::vector<Timer*> timers_;
+    // The enabled timers, in the order they were made, which decides between two due at once.
+    // Most of a game's timers are off most of the time, and every pause or DoEvents looks at these.
+    std::vector<Timer*> enabledTimers_;
+    std::uint64_t timersMade_ = 0;
     std::map<std::string, std::deque<std::function<void(ModalForm&)>>> scripts_;
     std::multimap<std::int64_t, std::function<void()>> inputs_;
 };
