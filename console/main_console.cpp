@@ -16,8 +16,9 @@ MainConsole::MainConsole(Game& game, ConsoleView& view) : game_(game), view_(vie
     missionTimer_ = platform.CreateTimer("MissionTimer", 5000, [this] { MissionTimer_Timer(); });
     totalTimer_ = platform.CreateTimer("TotalTimer", 1000, [this] { TotalTimer_Timer(); });
     traceTimer_ = platform.CreateTimer("TraceTimer", 500, [this] { TraceTimer_Timer(); });
-    for (const char* button : kButtons) visible_[button] = true;
-    for (const char* tool : kHiddenTools) visible_[tool] = false;
+    visible_.reserve(std::size(kButtons));
+    for (const char* button : kButtons) visible_.emplace_back(button, true);
+    for (const char* tool : kHiddenTools) VisibleEntry(tool) = false;
 }
 
 void MainConsole::Append(std::string_view text) {
@@ -73,16 +74,23 @@ std::string MainConsole::Caption(const std::string& control) const {
     return found == captions_.end() ? std::string() : found->second;
 }
 
+bool& MainConsole::VisibleEntry(std::string_view control) {
+    for (auto& [name, visible] : visible_)
+        if (name == control) return visible;
+    return visible_.emplace_back(control, false).second;
+}
+
 void MainConsole::SetVisible(const std::string& control, bool visible) {
-    visible_[control] = visible;
+    VisibleEntry(control) = visible;
     view_.VisibilityChanged(control, visible);
     // A button's frame label is shown and hidden together with it.
     view_.VisibilityChanged(control + "_", visible);
 }
 
 bool MainConsole::IsVisible(const std::string& control) const {
-    const auto found = visible_.find(control);
-    return found != visible_.end() && found->second;
+    for (const auto& [name, visible] : visible_)
+        if (name == control) return visible;
+    return false;
 }
 
 void MainConsole::ConsolePrint(std::string_view text, int pauseSteps, bool newLine) {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/platform.h"
 #include "console/console_view.h"
@@ -82,6 +84,7 @@ public:
 
 private:
     void Append(std::string_view text);
+    bool& VisibleEntry(std::string_view control);
     void TrimScrollback();
     void StartupTimer_Timer();
     void MissionTimer_Timer();
@@ -98,7 +101,9 @@ private:
     bool commandLineEnabled_ = true;
     Colour textColour_ = kConsoleGreen;
     std::map<std::string, std::string> captions_;
-    std::map<std::string, bool> visible_;
+    // Whether each control is shown: the console's eleven buttons, and any other a caller names;
+    // a short list, searched in place.
+    std::vector<std::pair<std::string, bool>> visible_;
     std::unique_ptr<GameTimer> startupTimer_;
     std::unique_ptr<GameTimer> missionTimer_;
     std::unique_ptr<GameTimer> totalTimer_;

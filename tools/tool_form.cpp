@@ -3,12 +3,12 @@
 
 #include "app/game.h"
 
-ToolForm::ToolForm(Game& game, std::string name, std::string title, std::string mainlabel,
-                   std::vector<std::pair<std::string, std::string>> captionKeys)
+ToolForm::ToolForm(Game& game, std::string name, const char* title, const char* mainlabel,
+                   std::vector<std::pair<const char*, const char*>> captionKeys)
     : ModalForm(std::move(name)),
       game_(game),
-      title_(std::move(title)),
-      mainlabel_(std::move(mainlabel)),
+      title_(title),
+      mainlabel_(mainlabel),
       captionKeys_(std::move(captionKeys)) {}
 
 void ToolForm::OnLoad() {

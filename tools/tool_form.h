@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,11 +15,12 @@ class Game;
 
 class ToolForm : public ModalForm {
 public:
-    // The window's object name and caption, its title strip, and the language key of each label.
-    ToolForm(Game& game, std::string name, std::string title, std::string mainlabel,
-             std::vector<std::pair<std::string, std::string>> captionKeys);
+    // The window's object name and caption, its title strip, and the language key of each label:
+    // texts of the program's own, which live as long as it does.
+    ToolForm(Game& game, std::string name, const char* title, const char* mainlabel,
+             std::vector<std::pair<const char*, const char*>> captionKeys);
 
-    const std::string& Title() const { return title_; }
+    std::string_view Title() const { return title_; }
     // The caption of a label: the title strip ("mainlabel"), the close label ("topright_") or a
     // label whose text came from the language table at load.
     std::string Caption(const std::string& control) const;
@@ -40,8 +42,8 @@ protected:
     Game& game_;
 
 private:
-    std::string title_;
-    std::string mainlabel_;
-    std::vector<std::pair<std::string, std::string>> captionKeys_;
+    const char* title_;
+    const char* mainlabel_;
+    std::vector<std::pair<const char*, const char*>> captionKeys_;
     std::map<std::string, std::string> captions_;
 };
