@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "app/text_helpers.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -133,6 +135,16 @@ std::optional<std::string> MemoryFileStore::Get(const fs::path& path) const {
     return found->second.bytes;
 }
 
+std::string MemoryFileStore::FoundKey(const fs::path& path) const {
+    // Find's answer as a key, without making the path it would return.
+    std::string key = Key(path);
+    if (files_.find(key) != files_.end() || !path.has_filename() || HasFolder(key)) return key;
+    const std::string_view parent = ParentKey(key);
+    const std::string best = MatchIgnoringCase(parent, NameOf(key));
+    if (best.empty()) return key;
+    return parent.empty() ? best : Concat({parent, parent == "/" ? "" : "/", best});
+}
+
 fs::path MemoryFileStore::Find(const fs::path& path) const {
     if (Exactly(files_, path) != files_.end()) return path;
     const std::string key = Key(path);
@@ -143,7 +155,7 @@ fs::path MemoryFileStore::Find(const fs::path& path) const {
 
 const MemoryFileStore::File* MemoryFileStore::FileAt(const fs::path& path) const {
     auto found = Exactly(files_, path);
-    if (found == files_.end()) found = files_.find(Key(Find(path)));
+    if (found == files_.end()) found = files_.find(FoundKey(path));
     return found == files_.end() ? nullptr : &found->second;
 }
 
@@ -176,7 +188,7 @@ std::optional<FileVersion> MemoryFileStore::VersionOf(const fs::path& path) cons
 bool MemoryFileStore::IsFile(const fs::path& path) const {
     const std::string pattern = path.filename().string();
     if (pattern.find_first_of("*?") == std::string::npos) {
-        const std::string key = Key(Find(path));
+        const std::string key = FoundKey(path);
         return files_.count(key) > 0 && !Hidden(NameOf(key));
     }
     for (const std::string& name : Children(ParentKey(Key(path)), false))
@@ -189,7 +201,7 @@ bool MemoryFileStore::IsFolder(const fs::path& path) const {
 }
 
 bool MemoryFileStore::Exists(const fs::path& path) const {
-    const std::string key = Key(Find(path));
+    const std::string key = FoundKey(path);
     return files_.count(key) > 0 || HasFolder(key);
 }
 
@@ -213,7 +225,7 @@ std::vector<std::string> MemoryFileStore::Files(const fs::path& folder,
 }
 
 bool MemoryFileStore::Write(const fs::path& target, std::string_view bytes) {
-    const std::string key = Key(Find(target));
+    const std::string key = FoundKey(target);
     if (IsKeptKey(key) || !HasFolder(ParentKey(key)) || NameOf(key).empty()) return false;
     files_[key] = File{std::string(bytes), ++writes_};
     ++changes_;
@@ -221,7 +233,7 @@ bool MemoryFileStore::Write(const fs::path& target, std::string_view bytes) {
 }
 
 bool MemoryFileStore::IsKept(const fs::path& path) const {
-    return IsKeptKey(Key(Find(path)));
+    return IsKeptKey(FoundKey(path));
 }
 
 bool MemoryFileStore::IsKeptKey(const std::string& key) const {
@@ -231,7 +243,7 @@ bool MemoryFileStore::IsKeptKey(const std::string& key) const {
 
 bool MemoryFileStore::Replace(const fs::path& finished, const fs::path& target) {
     const auto from = files_.find(Key(finished));
-    const std::string to = Key(Find(target));
+    const std::string to = FoundKey(target);
     if (from == files_.end() || !HasFolder(ParentKey(to)) || HasFolder(to)) return false;
     File file = std::move(from->second);
     files_.erase(from);

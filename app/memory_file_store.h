@@ -53,6 +53,8 @@ private:
     // The name directly inside the folder that matches without regard to case; the first in
     // byte order when there are several, files and folders alike; empty when there is none.
     std::string MatchIgnoringCase(std::string_view folder, std::string_view name) const;
+    // The key of what Find finds for the path.
+    std::string FoundKey(const std::filesystem::path& path) const;
     // The file found there without regard to case, if it is one.
     const File* FileAt(const std::filesystem::path& path) const;
     // The names directly inside a folder, files or folders, in no particular order.
