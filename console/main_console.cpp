@@ -65,13 +65,22 @@ void MainConsole::SetTextColour(Colour colour) {
 }
 
 void MainConsole::SetCaption(const std::string& control, const std::string& text) {
-    captions_[control] = text;
+    for (auto& [name, caption] : captions_) {
+        if (name != control) continue;
+        caption = text;
+        view_.CaptionChanged(control, text);
+        return;
+    }
+    // The buttons, the title strip and four status labels, once the console is loaded.
+    if (captions_.empty()) captions_.reserve(std::size(kButtons) + 5);
+    captions_.emplace_back(control, text);
     view_.CaptionChanged(control, text);
 }
 
 std::string MainConsole::Caption(const std::string& control) const {
-    const auto found = captions_.find(control);
-    return found == captions_.end() ? std::string() : found->second;
+    for (const auto& [name, caption] : captions_)
+        if (name == control) return caption;
+    return std::string();
 }
 
 bool& MainConsole::VisibleEntry(std::string_view control) {

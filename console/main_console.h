@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -100,9 +99,9 @@ private:
     std::size_t typingStart_ = std::string::npos;
     bool commandLineEnabled_ = true;
     Colour textColour_ = kConsoleGreen;
-    std::map<std::string, std::string> captions_;
-    // Whether each control is shown: the console's eleven buttons, and any other a caller names;
-    // a short list, searched in place.
+    // Each control's caption and whether it is shown: the console's eleven buttons, its title
+    // strip and status labels, and any other a caller names; short lists, searched in place.
+    std::vector<std::pair<std::string, std::string>> captions_;
     std::vector<std::pair<std::string, bool>> visible_;
     std::unique_ptr<GameTimer> startupTimer_;
     std::unique_ptr<GameTimer> missionTimer_;
