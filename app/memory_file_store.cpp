@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "app/text_helpers.h"
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -142,7 +140,12 @@ std::string MemoryFileStore::FoundKey(const fs::path& path) const {
     const std::string_view parent = ParentKey(key);
     const std::string best = MatchIgnoringCase(parent, NameOf(key));
     if (best.empty()) return key;
-    return parent.empty() ? best : Concat({parent, parent == "/" ? "" : "/", best});
+    if (parent.empty()) return best;
+    std::string found;
+    found.reserve(parent.size() + 1 + best.size());
+    found += parent;
+    if (parent != "/") found += '/';
+    return found += best;
 }
 
 fs::path MemoryFileStore::Find(const fs::path& path) const {
