@@ -121,7 +121,9 @@ private:
         }
         const char* where = kind == Kind::Mail ? "mail" : kind == Kind::Telnet ? "telnet" : "other";
         std::string folder = ".";
-        bool reachable = true;  // CD finds a folder by its name: only the first of a name
+        // CD enters a folder by its name, given as one word: only the first folder of a name,
+        // and only one CD can name at all.
+        bool reachable = true;
         std::size_t j = i + 1;
         for (; j < lines_.size() && !lines_[j].text.starts_with("*END"); ++j) {
             const Line& line = lines_[j];
@@ -141,14 +143,25 @@ private:
                     if (reachable) facts_.files.push_back({folder, std::string(line.text.substr(2)), line.number});
                 } else if (line.text.starts_with("+")) {
                     folder = line.text.substr(1);
-                    reachable = std::none_of(
-                        facts_.folders.begin(), facts_.folders.end(),
-                        [&folder](const std::string& earlier) { return EqualsIgnoringCase(earlier, folder); });
-                    if (!reachable)
+                    reachable = false;
+                    if (std::any_of(facts_.folders.begin(), facts_.folders.end(), [&folder](const std::string& earlier) {
+                            return EqualsIgnoringCase(earlier, folder);
+                        }))
                         Problem(line.number, false,
                                 "a second folder named " + folder +
                                     ": CD always goes to the first, so the files below this line "
                                     "can never be reached");
+                    else if (folder.find(' ') != std::string::npos)
+                        Problem(line.number, false,
+                                Concat({"a blank in the folder name \"", folder,
+                                        "\": CD takes one word, so the files below this line can "
+                                        "never be reached"}));
+                    else if (folder == "." || folder == ".." || folder == "\\")
+                        Problem(line.number, false,
+                                Concat({"CD cannot enter a folder named \"", folder,
+                                        "\": the files below this line can never be reached"}));
+                    else
+                        reachable = true;
                     facts_.folders.push_back(folder);
                 } else if (!line.text.empty()) {
                     Problem(line.number, false,

@@ -123,6 +123,15 @@ TEST_F(PackCheck, EachBrokenLineIsNamedByFileAndLine) {
         {"AFileInASecondFolderOfTheSameNameIsOutOfReach", replaced("+Logs\r\n", "+Logs\r\n+LOGS\r\n"),
          "m1.zdl:10: error: the host has no connection log (--{own_ip}): every hang-up is a "
          "bust"},
+        {"ABlankInAFolderName", replaced("+Logs\r\n", "+Old Logs\r\n"),
+         "m1.zdl:11: warning: a blank in the folder name \"Old Logs\": CD takes one word, so the "
+         "files below this line can never be reached"},
+        {"AFileInAFolderWithABlankIsOutOfReach", replaced("+Logs\r\n", "+Old Logs\r\n"),
+         "m1.zdl:10: error: the host has no connection log (--{own_ip}): every hang-up is a "
+         "bust"},
+        {"AFolderCdCannotEnter", replaced("+Logs\r\n", "+..\r\n"),
+         "m1.zdl:11: warning: CD cannot enter a folder named \"..\": the files below this line can "
+         "never be reached"},
         {"PastTheSizeLimit", good + std::string(kMaxFileBytes, 'x'),
          "m1.zdl: error: the game cannot read the file (no normal file, or past the size limits "
          "of 8 MiB, 64 KiB a line and 200,000 lines)"},
