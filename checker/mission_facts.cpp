@@ -121,8 +121,8 @@ private:
         }
         const char* where = kind == Kind::Mail ? "mail" : kind == Kind::Telnet ? "telnet" : "other";
         std::string folder = ".";
-        // CD enters a folder by its name, given as one word: only the first folder of a name,
-        // and only one CD can name at all.
+        // CD enters a folder by its name, typed as one word: only the first folder of a name,
+        // and only one the console can type and CD can name at all.
         bool reachable = true;
         std::size_t j = i + 1;
         for (; j < lines_.size() && !lines_[j].text.starts_with("*END"); ++j) {
@@ -156,6 +156,10 @@ private:
                                 Concat({"a blank in the folder name \"", folder,
                                         "\": CD takes one word, so the files below this line can "
                                         "never be reached"}));
+                    else if (FindByteOf(folder, kControlBytes) != std::string::npos)
+                        Problem(line.number, false,
+                                Concat({"a character the console cannot type in the folder name \"",
+                                        folder, "\": the files below this line can never be reached"}));
                     else if (folder == "." || folder == ".." || folder == "\\")
                         Problem(line.number, false,
                                 Concat({"CD cannot enter a folder named \"", folder,

@@ -129,6 +129,9 @@ TEST_F(PackCheck, EachBrokenLineIsNamedByFileAndLine) {
         {"AFileInAFolderWithABlankIsOutOfReach", replaced("+Logs\r\n", "+Old Logs\r\n"),
          "m1.zdl:10: error: the host has no connection log (--{own_ip}): every hang-up is a "
          "bust"},
+        {"AControlCharacterInAFolderName", replaced("+Logs\r\n", "+Old\tLogs\r\n"),
+         "m1.zdl:11: warning: a character the console cannot type in the folder name "
+         "\"Old\\x09Logs\": the files below this line can never be reached"},
         {"AFolderCdCannotEnter", replaced("+Logs\r\n", "+..\r\n"),
          "m1.zdl:11: warning: CD cannot enter a folder named \"..\": the files below this line can "
          "never be reached"},
