@@ -120,6 +120,20 @@ private:
             facts_.foldersLine = header.number;
         }
         const char* where = kind == Kind::Mail ? "mail" : kind == Kind::Telnet ? "telnet" : "other";
+        // The mail's first line is its subject, and a mail without one is never shown: the mail
+        // button says the inbox is empty, so nothing the mail says reaches the player.
+        bool shown = kind != Kind::Mail;
+        for (std::size_t j = i + 1; !shown && j < lines_.size() && !lines_[j].text.starts_with("*END"); ++j)
+            if (!IsComment(lines_[j].text)) {
+                shown = !lines_[j].text.empty();
+                break;
+            }
+        if (!shown) {
+            Problem(header.number, true,
+                    "the mail's first line, its subject, is empty: the game shows no mail, so nothing "
+                    "in it reaches the player");
+            where = MissionFacts::kHiddenMail;
+        }
         std::string folder = ".";
         // CD enters a folder by its name, typed as one word: only the first folder of a name,
         // and only one the console can type and CD can name at all.
@@ -131,7 +145,7 @@ private:
             // A comment is skipped, except in the lists, where it is a file name like any other.
             if (!listsNames && IsComment(line.text)) continue;
             Placeholders(line, where);
-            if (kind == Kind::Mail) facts_.mail.append(line.text) += '\n';
+            if (kind == Kind::Mail && shown) facts_.mail.append(line.text) += '\n';
             if (listsNames) {
                 if (line.text == "0") continue;
                 if (line.text.empty())

@@ -28,10 +28,11 @@ struct MissionFacts {
     bool hasVirus = false, hasSteal = false, hasDestroy = false;
 
     // Where the placeholders that decide the target are drawn last ("mail", "telnet", "other",
-    // kReplaced when a later section replaced the text that drew it, or empty when the file
-    // draws none); the last draw is the target's value.
+    // kHiddenMail in a mail the game never shows, kReplaced when a later section replaced the
+    // text that drew it, or empty when the file draws none); the last draw is the target's value.
     std::string lastAttackIp, lastAttackPort, lastLogin, lastPassword;
     static constexpr const char* kReplaced = "replaced";
+    static constexpr const char* kHiddenMail = "hidden mail";
 
     std::string mail;  // the mail's lines as written, one after the other
     bool infect = false;

@@ -197,6 +197,8 @@ PackReport CheckPack(const fs::path& packFolder, const fs::path& dataFolder,
                         ? "no {attack_ip}: the target gets an address that no mail tells"
                     : facts.lastAttackIp == MissionFacts::kReplaced
                         ? "a later *EMAIL replaces the mail that tells the target's address"
+                    : facts.lastAttackIp == MissionFacts::kHiddenMail
+                        ? "the target's address is only in a mail the game never shows"
                         : "the target's address is drawn again after the mail: no mail tells it");
         if (facts.lastAttackPort != "mail") need(kPortScanner, false, "the port is in no mail: it");
         if (facts.lastLogin == "mail" || facts.lastLogin == "telnet") {

@@ -132,6 +132,11 @@ TEST_F(PackCheck, EachBrokenLineIsNamedByFileAndLine) {
         {"AControlCharacterInAFolderName", replaced("+Logs\r\n", "+Old\tLogs\r\n"),
          "m1.zdl:11: warning: a character the console cannot type in the folder name "
          "\"Old\\x09Logs\": the files below this line can never be reached"},
+        {"AMailWithoutASubject", replaced("job\r\n", "\r\n"),
+         "m1.zdl:2: error: the mail's first line, its subject, is empty: the game shows no mail, "
+         "so nothing in it reaches the player"},
+        {"AnAddressOnlyInAMailNeverShown", replaced("job\r\n", "\r\n"),
+         "m1.zdl: error: the target's address is only in a mail the game never shows"},
         {"AFolderCdCannotEnter", replaced("+Logs\r\n", "+..\r\n"),
          "m1.zdl:11: warning: CD cannot enter a folder named \"..\": the files below this line can "
          "never be reached"},
