@@ -133,13 +133,17 @@ std::optional<std::string> MemoryFileStore::Get(const fs::path& path) const {
     return found->second.bytes;
 }
 
+std::string MemoryFileStore::OtherCaseName(const fs::path& path, const std::string& key) const {
+    if (!path.has_filename() || files_.count(key) > 0 || HasFolder(key)) return std::string();
+    return MatchIgnoringCase(ParentKey(key), NameOf(key));
+}
+
 std::string MemoryFileStore::FoundKey(const fs::path& path) const {
     // Find's answer as a key, without making the path it would return.
     std::string key = Key(path);
-    if (files_.find(key) != files_.end() || !path.has_filename() || HasFolder(key)) return key;
-    const std::string_view parent = ParentKey(key);
-    const std::string best = MatchIgnoringCase(parent, NameOf(key));
+    const std::string best = OtherCaseName(path, key);
     if (best.empty()) return key;
+    const std::string_view parent = ParentKey(key);
     if (parent.empty()) return best;
     std::string found;
     found.reserve(parent.size() + 1 + best.size());
@@ -150,9 +154,7 @@ std::string MemoryFileStore::FoundKey(const fs::path& path) const {
 
 fs::path MemoryFileStore::Find(const fs::path& path) const {
     if (Exactly(files_, path) != files_.end()) return path;
-    const std::string key = Key(path);
-    if (!path.has_filename() || HasFolder(key)) return path;
-    const std::string best = MatchIgnoringCase(ParentKey(key), NameOf(key));
+    const std::string best = OtherCaseName(path, Key(path));
     return best.empty() ? path : path.parent_path() / best;
 }
 

@@ -53,6 +53,9 @@ private:
     // The name directly inside the folder that matches without regard to case; the first in
     // byte order when there are several, files and folders alike; empty when there is none.
     std::string MatchIgnoringCase(std::string_view folder, std::string_view name) const;
+    // The name the path's last part finds without regard to case in its folder, when the path
+    // (whose key is given) names no file or folder as written; empty otherwise.
+    std::string OtherCaseName(const std::filesystem::path& path, const std::string& key) const;
     // The key of what Find finds for the path.
     std::string FoundKey(const std::filesystem::path& path) const;
     // The file found there without regard to case, if it is one.

@@ -2,6 +2,7 @@
 #include "mission_facts.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/file_routines.h"
 #include "app/text_helpers.h"
@@ -13,6 +14,26 @@ using Line = TextLine;
 
 bool IsComment(std::string_view line) {
     return line.starts_with(";");
+}
+
+// Why CD can never enter the folder a "+name" line makes, or nothing when it can. CD enters a
+// folder by its name, typed as one word: only the first folder of a name, and only one the
+// console can type and CD can name at all.
+std::optional<std::string> WhyOutOfReach(const std::string& folder, const std::vector<std::string>& earlier) {
+    if (std::any_of(earlier.begin(), earlier.end(),
+                    [&folder](const std::string& name) { return EqualsIgnoringCase(name, folder); }))
+        return "a second folder named " + folder +
+               ": CD always goes to the first, so the files below this line can never be reached";
+    if (folder.find(' ') != std::string::npos)
+        return Concat({"a blank in the folder name \"", folder,
+                       "\": CD takes one word, so the files below this line can never be reached"});
+    if (FindByteOf(folder, kControlBytes) != std::string::npos)
+        return Concat({"a character the console cannot type in the folder name \"", folder,
+                       "\": the files below this line can never be reached"});
+    if (folder == "." || folder == ".." || folder == "\\")
+        return Concat({"CD cannot enter a folder named \"", folder,
+                       "\": the files below this line can never be reached"});
+    return std::nullopt;
 }
 
 class Reader {
@@ -48,6 +69,15 @@ public:
     }
 
 private:
+    // Whether the mail whose header stands at index i has a subject, its first line that is no
+    // comment. A mail without one is never shown: the mail button says the inbox is empty, so
+    // nothing the mail says reaches the player.
+    bool HasSubject(std::size_t i) const {
+        for (std::size_t j = i + 1; j < lines_.size() && !lines_[j].text.starts_with("*END"); ++j)
+            if (!IsComment(lines_[j].text)) return !lines_[j].text.empty();
+        return false;
+    }
+
     // Reads the section whose header stands at index i; returns the index after it.
     std::size_t Section(std::size_t i) {
         const Line& header = lines_[i];
@@ -120,14 +150,7 @@ private:
             facts_.foldersLine = header.number;
         }
         const char* where = kind == Kind::Mail ? "mail" : kind == Kind::Telnet ? "telnet" : "other";
-        // The mail's first line is its subject, and a mail without one is never shown: the mail
-        // button says the inbox is empty, so nothing the mail says reaches the player.
-        bool shown = kind != Kind::Mail;
-        for (std::size_t j = i + 1; !shown && j < lines_.size() && !lines_[j].text.starts_with("*END"); ++j)
-            if (!IsComment(lines_[j].text)) {
-                shown = !lines_[j].text.empty();
-                break;
-            }
+        const bool shown = kind != Kind::Mail || HasSubject(i);
         if (!shown) {
             Problem(header.number, true,
                     "the mail's first line, its subject, is empty: the game shows no mail, so nothing "
@@ -135,8 +158,6 @@ private:
             where = MissionFacts::kHiddenMail;
         }
         std::string folder = ".";
-        // CD enters a folder by its name, typed as one word: only the first folder of a name,
-        // and only one the console can type and CD can name at all.
         bool reachable = true;
         std::size_t j = i + 1;
         for (; j < lines_.size() && !lines_[j].text.starts_with("*END"); ++j) {
@@ -157,29 +178,9 @@ private:
                     if (reachable) facts_.files.push_back({folder, std::string(line.text.substr(2)), line.number});
                 } else if (line.text.starts_with("+")) {
                     folder = line.text.substr(1);
-                    reachable = false;
-                    if (std::any_of(facts_.folders.begin(), facts_.folders.end(), [&folder](const std::string& earlier) {
-                            return EqualsIgnoringCase(earlier, folder);
-                        }))
-                        Problem(line.number, false,
-                                "a second folder named " + folder +
-                                    ": CD always goes to the first, so the files below this line "
-                                    "can never be reached");
-                    else if (folder.find(' ') != std::string::npos)
-                        Problem(line.number, false,
-                                Concat({"a blank in the folder name \"", folder,
-                                        "\": CD takes one word, so the files below this line can "
-                                        "never be reached"}));
-                    else if (FindByteOf(folder, kControlBytes) != std::string::npos)
-                        Problem(line.number, false,
-                                Concat({"a character the console cannot type in the folder name \"",
-                                        folder, "\": the files below this line can never be reached"}));
-                    else if (folder == "." || folder == ".." || folder == "\\")
-                        Problem(line.number, false,
-                                Concat({"CD cannot enter a folder named \"", folder,
-                                        "\": the files below this line can never be reached"}));
-                    else
-                        reachable = true;
+                    std::optional<std::string> why = WhyOutOfReach(folder, facts_.folders);
+                    reachable = !why;
+                    if (why) Problem(line.number, false, std::move(*why));
                     facts_.folders.push_back(folder);
                 } else if (!line.text.empty()) {
                     Problem(line.number, false,

@@ -8,6 +8,14 @@ namespace {
 
 constexpr const char* kHiddenTools[] = {"butportscan", "butdestroy", "butpasswordhack", "butvirus"};
 
+// A control's entry in one of the console's short lists, or null when the list has none.
+template <typename List>
+auto EntryOf(List& list, std::string_view control) -> decltype(&list.front().second) {
+    for (auto& [name, value] : list)
+        if (name == control) return &value;
+    return nullptr;
+}
+
 }  // namespace
 
 MainConsole::MainConsole(Game& game, ConsoleView& view) : game_(game), view_(view) {
@@ -18,7 +26,9 @@ MainConsole::MainConsole(Game& game, ConsoleView& view) : game_(game), view_(vie
     traceTimer_ = platform.CreateTimer("TraceTimer", 500, [this] { TraceTimer_Timer(); });
     visible_.reserve(std::size(kButtons));
     for (const char* button : kButtons) visible_.emplace_back(button, true);
-    for (const char* tool : kHiddenTools) VisibleEntry(tool) = false;
+    for (const char* tool : kHiddenTools) *EntryOf(visible_, tool) = false;
+    // The buttons, the title strip and four status labels, once the console is loaded.
+    captions_.reserve(std::size(kButtons) + 5);
 }
 
 void MainConsole::Append(std::string_view text) {
@@ -65,41 +75,31 @@ void MainConsole::SetTextColour(Colour colour) {
 }
 
 void MainConsole::SetCaption(const std::string& control, const std::string& text) {
-    for (auto& [name, caption] : captions_) {
-        if (name != control) continue;
-        caption = text;
-        view_.CaptionChanged(control, text);
-        return;
-    }
-    // The buttons, the title strip and four status labels, once the console is loaded.
-    if (captions_.empty()) captions_.reserve(std::size(kButtons) + 5);
-    captions_.emplace_back(control, text);
+    if (std::string* caption = EntryOf(captions_, control))
+        *caption = text;
+    else
+        captions_.emplace_back(control, text);
     view_.CaptionChanged(control, text);
 }
 
 std::string MainConsole::Caption(const std::string& control) const {
-    for (const auto& [name, caption] : captions_)
-        if (name == control) return caption;
-    return std::string();
-}
-
-bool& MainConsole::VisibleEntry(std::string_view control) {
-    for (auto& [name, visible] : visible_)
-        if (name == control) return visible;
-    return visible_.emplace_back(control, false).second;
+    const std::string* caption = EntryOf(captions_, control);
+    return caption ? *caption : std::string();
 }
 
 void MainConsole::SetVisible(const std::string& control, bool visible) {
-    VisibleEntry(control) = visible;
+    if (bool* shown = EntryOf(visible_, control))
+        *shown = visible;
+    else
+        visible_.emplace_back(control, visible);
     view_.VisibilityChanged(control, visible);
     // A button's frame label is shown and hidden together with it.
     view_.VisibilityChanged(control + "_", visible);
 }
 
 bool MainConsole::IsVisible(const std::string& control) const {
-    for (const auto& [name, visible] : visible_)
-        if (name == control) return visible;
-    return false;
+    const bool* shown = EntryOf(visible_, control);
+    return shown && *shown;
 }
 
 void MainConsole::ConsolePrint(std::string_view text, int pauseSteps, bool newLine) {
@@ -254,8 +254,7 @@ void MainConsole::CommandLine_KeyPress(char character) {
     if (!commandLineEnabled_) return;
     // Only printable characters are typed; control characters (Delete's 0x7F among them) never
     // reach the transcript, where they would turn a command into rubbish.
-    const auto byte = static_cast<unsigned char>(character);
-    if (byte < 0x20 || byte == 0x7F) return;
+    if (kControlBytes.Has(character)) return;
     Append(std::string_view(&character, 1));
 }
 

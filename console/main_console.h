@@ -83,7 +83,6 @@ public:
 
 private:
     void Append(std::string_view text);
-    bool& VisibleEntry(std::string_view control);
     void TrimScrollback();
     void StartupTimer_Timer();
     void MissionTimer_Timer();
