@@ -20,8 +20,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=O
 cmake --build "$build" --target fuzz_targets > "$build/build.log" 2>&1 ||
   { tail -n 40 "$build/build.log"; exit 1; }
 
-targets=(mission_reader mission_load file_system language settings creator_mission wave_header
-  saved_game pack_check mission_play language_check)
+mapfile -t targets < <(grep -E '^[a-z_]+$' "$root/tests/fuzz/targets.txt")
 rm -rf "$build/profiles"
 mkdir -p "$build/profiles"
 objects=()
@@ -40,7 +39,7 @@ readers=(app/file_routines.cpp app/lang_table.cpp app/settings.cpp app/wave_file
   console/file_system.cpp mission/mission_reader.cpp mission/mission_loader.cpp
   mission/saved_games.cpp creator/mission_fields.cpp checker/file_text.cpp
   checker/mission_facts.cpp checker/pack_checker.cpp checker/language_checker.cpp)
-echo "Line coverage of the readers by the committed corpus ($(cat "$root"/tests/fuzz/corpus/*/* 2>/dev/null | wc -c) bytes of seeds):"
+echo "Line coverage of the readers by the committed corpus ($(find "$root/tests/fuzz/corpus" -type f -exec cat {} + | wc -c) bytes of seeds):"
 "$tools/llvm-cov" report "${objects[@]:1}" -instr-profile "$build/profiles/all.profdata" \
   "${readers[@]/#/$root/}" | awk -v root="$root/" '
     /^Filename/ { for (i = 1; i <= NF; ++i) if ($i == "Lines") col = i; next }

@@ -32,7 +32,10 @@ if [ -d /dev/shm ] && [ -w /dev/shm ]; then
   export TMPDIR=$(mktemp -d /dev/shm/zindrel-fuzz.XXXXXX)
   trap 'rm -rf "$TMPDIR"' EXIT
 fi
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# A freed block stays poisoned until 16 MB more have been freed, so a use after free within an
+# input is still caught: the largest seeds free a megabyte at most. The default 256 MB makes
+# every input touch fresh pages, which cost the language checker's target a fifth of its time.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:quarantine_size_mb=16
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 run_target() {
@@ -47,7 +50,7 @@ run_target() {
   # replayed too, but a long one (a 38 KB mission) must not make every input that long: the
   # normal tests run it whole.
   local longest
-  longest=$(find "$root/tests/fuzz/corpus/$target" -type f -printf '%s\n' | sort -n | tail -n 1)
+  longest=$(find -L "$root/tests/fuzz/corpus/$target" -type f -printf '%s\n' | sort -n | tail -n 1)
   limit+=(-max_len=$((longest > 4096 ? longest : 4096)))
   local started=$(date +%s.%N)
   local status=0
@@ -60,8 +63,7 @@ run_target() {
 export -f run_target
 export build programs root seconds runs
 
-targets=(mission_reader mission_load file_system language settings creator_mission wave_header
-  saved_game pack_check mission_play language_check)
+mapfile -t targets < <(grep -E '^[a-z_]+$' "$root/tests/fuzz/targets.txt")
 [ $# -gt 0 ] && targets=("$@")
 status=0
 printf '%s\n' "${targets[@]}" | xargs -P 2 -I{} bash -c 'run_target {}' || status=1
@@ -75,7 +77,7 @@ for target in "${targets[@]}"; do
     "$build/logs/$target.time" 2>/dev/null || echo "?")
   coverage=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | grep -o '[0-9]*' || echo "?")
   found=$(find "$build/findings/$target" -type f | wc -l)
-  printf '  %-16s %10s inputs %7s a second  coverage %6s  %s finding(s)\n' "$target" "$made" \
+  printf '  %-20s %10s inputs %7s a second  coverage %6s  %s finding(s)\n' "$target" "$made" \
     "$rate" "$coverage" "$found"
   [ "$found" -eq 0 ] || status=1
 done

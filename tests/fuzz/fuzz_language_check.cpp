@@ -1,11 +1,10 @@
 // The translator's check on any language file: the problems stay within the file and in order,
-// one line of output each, and a file it finds no error in never makes the game ask to revert to
-// English.
+// one line of output each, and the counts agree with them. Whether the game agrees with a file
+// found without an error is language_check_game's business.
 
 #include "app/lang_keys.h"
 #include "checker/language_checker.h"
 #include "fuzz_support.h"
-#include "harness/test_game.h"
 
 namespace {
 
@@ -27,15 +26,6 @@ void CheckLanguageCheck(std::string_view input) {
     }
     FUZZ_CHECK(report.Errors() == errors);
     FUZZ_CHECK(report.keys >= 0 && report.keys <= static_cast<int>(kLanguageKeys.size()));
-
-    // The game only matters for a file without an error: it must take every text from it.
-    if (report.Errors() > 0) return;
-    TestGame test(true, TestGame::Where::kInMemory);
-    test.folder.Write("Lang/Fuzz.zdl", input);
-    test.game->settings.Language = "Fuzz";
-    test.platform.yesNoAnswers = {true};
-    for (const char* key : kLanguageKeys) test.Lang(key);
-    FUZZ_CHECK(test.platform.questions.empty());
 }
 
 }  // namespace
