@@ -15,13 +15,6 @@ std::string_view KeyOf(std::string_view line) {
     return line.substr(0, line.find("=>"));
 }
 
-// A key's hash, the same for every spelling of its letters' case (FNV-1a of its upper case).
-std::uint64_t HashIgnoringCase(std::string_view key) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const char c : key) hash = (hash ^ static_cast<unsigned char>(UpperCaseChar(c))) * 1099511628211ull;
-    return hash;
-}
-
 // The text is the piece between the first "=>" and the next one, if any.
 std::string TextOf(std::string_view line) {
     const std::size_t arrow = line.find("=>");

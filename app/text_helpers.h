@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -58,6 +59,8 @@ inline char UpperCaseChar(char c) {
 }
 std::string UpperCase(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+// A hash of the text, the same for every spelling of its letters' case (FNV-1a of its upper case).
+std::uint64_t HashIgnoringCase(std::string_view text);
 
 // The texts one after the other, in a string allocated once.
 std::string Concat(std::initializer_list<std::string_view> parts);

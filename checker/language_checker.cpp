@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <iterator>
-#include <map>
 #include <optional>
 #include <string_view>
 
@@ -21,20 +21,29 @@ int Count(const std::vector<Problem>& problems, bool error) {
 
 // The index in kLanguageKeys of the key the game asks for under this name, in any letter case.
 std::optional<std::size_t> GameKey(std::string_view key) {
-    static const std::map<std::string, std::size_t, std::less<>> keys = [] {
-        std::map<std::string, std::size_t, std::less<>> upper;
-        for (std::size_t i = 0; i < kLanguageKeys.size(); ++i) upper.emplace(UpperCase(kLanguageKeys[i]), i);
-        return upper;
-    }();
     static constexpr std::size_t kLongest = [] {
         std::size_t longest = 0;
         for (const char* name : kLanguageKeys) longest = std::max(longest, std::string_view(name).size());
         return longest;
     }();
+    // The names by their hash in a table with more than three times as many slots, each slot
+    // the name's index + 1 (0 while empty): a line's key is found in a probe or two, without an
+    // allocation, and the checker asks for every line of a file.
+    static constexpr std::size_t kSlots = 512;
+    static_assert(kSlots > 3 * kLanguageKeys.size());
+    static const std::array<std::uint16_t, kSlots> slots = [] {
+        std::array<std::uint16_t, kSlots> table{};
+        for (std::size_t i = 0; i < kLanguageKeys.size(); ++i) {
+            std::size_t at = HashIgnoringCase(kLanguageKeys[i]) % kSlots;
+            while (table[at] != 0) at = (at + 1) % kSlots;
+            table[at] = static_cast<std::uint16_t>(i + 1);
+        }
+        return table;
+    }();
     if (key.size() > kLongest) return std::nullopt;  // most of a line without "=>"
-    const auto found = keys.find(UpperCase(key));
-    if (found == keys.end()) return std::nullopt;
-    return found->second;
+    for (std::size_t at = HashIgnoringCase(key) % kSlots; slots[at] != 0; at = (at + 1) % kSlots)
+        if (EqualsIgnoringCase(kLanguageKeys[slots[at] - 1], key)) return slots[at] - 1;
+    return std::nullopt;
 }
 
 std::string_view Trimmed(std::string_view text) {
