@@ -35,7 +35,10 @@ fi
 # A freed block stays poisoned until 16 MB more have been freed, so a use after free within an
 # input is still caught: the largest seeds free a megabyte at most. The default 256 MB makes
 # every input touch fresh pages, which cost the language checker's target a fifth of its time.
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:quarantine_size_mb=16
+# No call stack is recorded for each allocation and release, nearly a tenth of its time: a
+# report then lacks where the block was made and freed, but the finding's reproducer, run by the
+# normal tests in the sanitizer build, shows both.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:quarantine_size_mb=16:malloc_context_size=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 run_target() {
