@@ -95,6 +95,7 @@ LanguageReport CheckLanguage(const std::filesystem::path& path, const std::strin
     std::optional<int> stop;
     std::array<int, kLanguageKeys.size()> firstLine{};  // of each of the game's keys, 0 while absent
     std::vector<Problem> lineProblems;
+    lineProblems.reserve(lines.size() + 1);  // room for a problem on every line and the empty line's
     auto lineProblem = [&](int line, bool error, std::string text) {
         lineProblems.push_back({report.file, line, error, std::move(text)});
     };
@@ -150,16 +151,13 @@ LanguageReport CheckLanguage(const std::filesystem::path& path, const std::strin
     for (std::size_t i = 0; i < kLanguageKeys.size(); ++i)
         if (firstLine[i] == 0) missing.push_back(kLanguageKeys[i]);
     report.problems.reserve(report.problems.size() + missing.size() + lineProblems.size() + 1);
-    for (const char* key : missing) {
-        if (stop)
-            problem(0, true,
-                    Concat({key, " is missing: with the empty line at ", std::to_string(*stop),
-                            " the game asks to revert to English when it needs this text"}));
-        else if (english)
-            problem(0, true, Concat({key, " is missing: the game shows the key itself in its place"}));
-        else
-            problem(0, false, Concat({key, " is missing: the game shows the English text"}));
-    }
+    // Every missing key's problem is its name and the same words, composed once.
+    const std::string missingWords =
+        stop ? Concat({" is missing: with the empty line at ", std::to_string(*stop),
+                       " the game asks to revert to English when it needs this text"})
+        : english ? " is missing: the game shows the key itself in its place"
+                  : " is missing: the game shows the English text";
+    for (const char* key : missing) problem(0, stop || english, Concat({key, missingWords}));
     // The line problems came in line order; the empty line's goes after the others of its line.
     if (stop) {
         const bool error = linesAfterStop || !missing.empty();
