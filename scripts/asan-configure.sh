@@ -8,6 +8,10 @@
 # every file's compile time, are then read once per batch. A file that forgets an include still
 # fails the normal build, which compiles every file on its own (the game's window files start
 # from a precompiled header of the Qt headers they share, so theirs are the exception).
+# The project's code is optimised with -O2 (the tests' own code with -O0): the fuzz programs
+# then make up to a fifth more inputs a second than with -O1, and the build takes no longer. The
+# compiler merges some branches, so the fuzzers count fewer edges for the same inputs (a tenth to
+# a sixth); the comparisons that decide them still reach the fuzzer through its hooks.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-asan"
@@ -26,6 +30,6 @@ uncountedVersion=$(cksum < "$uncounted" | cut -d' ' -f1)
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DZINDREL_WERROR=OFF -DZINDREL_BUILD_BENCH=OFF -DZINDREL_MAN_PAGES=OFF -DZINDREL_FUZZ=ON -DZINDREL_TEST_OPTIMIZATION=-O0 -DCMAKE_UNITY_BUILD=ON \
-  -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined,fuzzer-no-link -fsanitize-coverage-ignorelist=$uncounted -DZINDREL_UNCOUNTED=$uncountedVersion -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
+  -DCMAKE_CXX_FLAGS="-O2 -fsanitize=address,undefined,fuzzer-no-link -fsanitize-coverage-ignorelist=$uncounted -DZINDREL_UNCOUNTED=$uncountedVersion -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   > "$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 1; }
