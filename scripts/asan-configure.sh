@@ -9,9 +9,9 @@
 # fails the normal build, which compiles every file on its own (the game's window files start
 # from a precompiled header of the Qt headers they share, so theirs are the exception).
 # The project's code is optimised with -O2 (the tests' own code with -O0): the fuzz programs
-# then make up to a fifth more inputs a second than with -O1, and the build takes no longer. The
-# compiler merges some branches, so the fuzzers count fewer edges for the same inputs (a tenth to
-# a sixth); the comparisons that decide them still reach the fuzzer through its hooks.
+# then make a tenth to a quarter more inputs a second than with -O1, and the build takes no
+# longer. The compiler merges some branches, so the fuzzers count fewer edges for the same inputs
+# (a twelfth to a sixth); the comparisons that decide them still reach the fuzzer through its hooks.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-asan"
