@@ -30,7 +30,7 @@ struct Problem {
     std::string text;
 
     // "m3.zdl:12: error: unknown placeholder {atack_ip}". A control character quoted from the
-    // file shows as \xNN, so that a problem stays one line of output.
+    // file, or in a file's name, shows as \xNN, so that a problem stays one line of output.
     std::string Text() const {
         std::string shown;
         AppendTo(shown);
@@ -41,7 +41,7 @@ struct Problem {
     void AppendTo(std::string& shown) const {
         // One allocation at most: a quoted control character adds three bytes.
         shown.reserve(shown.size() + file.size() + text.size() + 24);
-        shown += file;
+        AppendOneLine(shown, file);
         shown += ':';
         if (line > 0) {
             char digits[12];

@@ -160,10 +160,13 @@ TEST_F(PackCheck, GapsStrayFilesAnEmptyPackAndAMissingDownloadsFolder) {
     Write("m1.zdl", Mission("m1.zdl"));
     Write("m3.zdl", Mission("m3.zdl"));
     Write("notes.zdl", "");
+    Write("to\ndo.zdl", "");  // a line break in a name must not break the problem's line
     EXPECT_EQ(Problems(),
               (std::vector<std::string>{
                   "m3.zdl: warning: unreachable: the game stops at the missing m2.zdl",
                   "notes.zdl: warning: counts as a mission: after the last one the game reports "
+                  "m2.zdl missing instead of the pack's summary",
+                  "to\\x0Ado.zdl: warning: counts as a mission: after the last one the game reports "
                   "m2.zdl missing instead of the pack's summary"}));
 
     data.Write("FileSystem/defaultfs.zdl", "--autoexec.bat\r\n+Music\r\n");
