@@ -39,7 +39,8 @@ struct Problem {
 
     // The same line added to the end of a text, for a caller that composes many in one buffer.
     void AppendTo(std::string& shown) const {
-        // One allocation at most: a quoted control character adds three bytes.
+        // Room for the line at once; only quoted control characters, three bytes longer each, may
+        // ask for more.
         shown.reserve(shown.size() + file.size() + text.size() + 24);
         AppendOneLine(shown, file);
         shown += ':';
